@@ -1,0 +1,38 @@
+#include "platform/ui.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+
+namespace zed {
+
+UiRect RectTransform::CanvasRect() const {
+  UiRect r = rect;
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent()) {
+    auto* pr = p->GetComponent<RectTransform>();
+    if (!pr) break;
+    r.x += pr->rect.x;
+    r.y += pr->rect.y;
+  }
+  return r;
+}
+
+void Slider::SetValue(float v) {
+  value_ = std::clamp(v, minValue, maxValue);
+  UpdateFill();
+}
+
+void Slider::Awake() { UpdateFill(); }
+
+void Slider::UpdateFill() {
+  GameObject* fill = gameObject() ? gameObject()->FindChild("Fill Area/Fill") : nullptr;
+  if (!fill) return;
+  auto* rt = fill->GetComponent<RectTransform>();
+  if (!rt) return;
+  if (fillFullWidth_ < 0) fillFullWidth_ = rt->rect.width;
+  float range = maxValue - minValue;
+  float fraction = range > 0 ? (value_ - minValue) / range : 0.0f;
+  rt->rect.width = fillFullWidth_ * fraction;
+}
+
+}  // namespace zed
