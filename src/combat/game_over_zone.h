@@ -1,0 +1,12 @@
+#pragma once
+// A trigger on the hero's own spot: a zombie that steps into it ends the run.
+#include "platform/component.h"
+
+namespace zed {
+
+class GameOverZone : public Component {
+ public:
+  void OnTriggerStay2D(Collider2D* other) override;
+};
+
+}  // namespace zed

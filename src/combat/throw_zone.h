@@ -1,0 +1,37 @@
+#pragma once
+// What a strike does to a zombie, shared by the right and left throw zones, which differ only in the sign of
+// the horizontal force and of the torque.
+#include "platform/component.h"
+
+namespace zed {
+
+class Collider2D;
+class ShakeCamera;
+
+class ThrowZone : public Component {
+ public:
+  ShakeCamera* shakeCamera = nullptr;
+
+  void Start() override;
+  void ThrowZombie(Collider2D* collider);
+
+ protected:
+  // +1 throws to the right, -1 to the left.
+  explicit ThrowZone(int side) : side_(side) {}
+
+ private:
+  Routine DestroyHelmet(GameObject* helmet);
+  int side_;
+};
+
+class RightTargetZone : public ThrowZone {
+ public:
+  RightTargetZone() : ThrowZone(+1) {}
+};
+
+class LeftTargetZone : public ThrowZone {
+ public:
+  LeftTargetZone() : ThrowZone(-1) {}
+};
+
+}  // namespace zed

@@ -1,0 +1,22 @@
+#pragma once
+// On the game camera: fits the picture to 16:9 with black bars, clears the screen to black before each frame
+// is drawn, and shakes the camera around its rest position.
+#include "platform/component.h"
+#include "platform/vector.h"
+
+namespace zed {
+
+class ShakeCamera : public Component {
+ public:
+  Vector3 initialPosition{};
+
+  void Awake() override;
+  void OnPreRender() override;
+  void Describe(nlohmann::json& dump) const override;
+
+  // A shake routine: the caller starts it on its own component.
+  Routine Shake(float _amount, float _duration);
+  void SetInitialPosition(Vector3 init) { initialPosition = init; }
+};
+
+}  // namespace zed

@@ -1,0 +1,7 @@
+#include "scenes/game_scene.h"
+
+namespace zed {
+
+void BuildMaps(GameSceneContext& /*ctx*/) {}
+
+}  // namespace zed

@@ -1,0 +1,7 @@
+#include "scenes/game_scene.h"
+
+namespace zed {
+
+void BuildPauseAndSettings(GameSceneContext& /*ctx*/) {}
+
+}  // namespace zed

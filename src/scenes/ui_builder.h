@@ -1,0 +1,29 @@
+#pragma once
+// Small recipes for the screens that the scene builders lay out on the 1280 x 720 reference canvas.
+#include <functional>
+#include <string>
+
+#include "platform/ui.h"
+
+namespace zed {
+
+class GameObject;
+
+// A root canvas object (a screen), optionally starting hidden.
+GameObject* MakeCanvas(const std::string& name, int sortOrder, bool active = true);
+// A plain UI object with a rectangle, for grouping ("Panel", "Info").
+GameObject* MakePanel(GameObject* parent, const std::string& name, UiRect rect);
+Image* MakeImage(GameObject* parent, const std::string& name, UiRect rect, const std::string& spritePath,
+                 Color color = Color::White());
+// A coloured rectangle with no picture.
+Image* MakeRect(GameObject* parent, const std::string& name, UiRect rect, Color color);
+Text* MakeText(GameObject* parent, const std::string& name, UiRect rect, const std::string& text, int fontSize,
+               Color color = Color::White(), TextAlign align = TextAlign::Center, bool bold = false);
+// A button on the given picture; `label` (optional) is drawn on top.
+Button* MakeButton(GameObject* parent, const std::string& name, UiRect rect, const std::string& spritePath,
+                   std::function<void()> onClick, const std::string& label = "", int fontSize = 34);
+// A slider with a background picture and a "Fill Area"/"Fill" child drawn with the fill picture.
+Slider* MakeSlider(GameObject* parent, const std::string& name, UiRect rect, const std::string& backPath,
+                   const std::string& fillPath, float minValue, float maxValue, float value, float fillInset = 4);
+
+}  // namespace zed
