@@ -55,7 +55,7 @@ void drawArm(Canvas& c, Vec2 shoulder, Vec2 elbow, Vec2 hand, const Build& b, Co
 }
 
 void shadeShape(Canvas& c, const Shape& s, Color base, float depth, float amount) {
-    c.fill(rim(s, {-depth, -depth}), darker(base, amount));
+    c.fill(rim(s, {depth, -depth}), darker(base, amount));
 }
 
 Paint localPaint(Paint p, const Xform& xf) {

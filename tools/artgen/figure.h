@@ -57,12 +57,28 @@ Vec2 onHead(const Rig& rig, Vec2 local);
 void drawLeg(Canvas& c, Vec2 hip, Vec2 ankle, const Build& b, Color trousers, Color shoe);
 void drawArm(Canvas& c, Vec2 shoulder, Vec2 elbow, Vec2 hand, const Build& b, Color sleeve, Color skin,
              bool drawHand = true);
-// Cel shading: a darker rim on the lower right of a shape already drawn.
+// Cel shading: a darker rim on the lower left of a shape already drawn (light from the upper right).
 void shadeShape(Canvas& c, const Shape& s, Color base, float depth = 3.0f, float amount = 0.25f);
 // Paint defined in an item's own coordinates, for striped or gradient items that get rotated.
 Paint localPaint(Paint p, const Xform& xf);
 // Transform that puts an item drawn along +x from the origin into `hand`, pointing `angle` (see dirOf).
 Xform itemXform(Vec2 hand, float angle, float scale = 1.0f);
 void softGroundShadow(Canvas& c, float halfWidth);
+
+// Draws shapes given in a local frame (a head, a torso, an item) onto a canvas.
+struct LocalPen {
+    Canvas& c;
+    Xform xf;
+
+    Shape at(const Shape& s) const { return transformed(s, xf); }
+    void draw(const Shape& s, const Paint& p, float outline = 2.5f) const { c.draw(at(s), p, outline); }
+    void fill(const Shape& s, const Paint& p) const { c.fill(at(s), p); }
+    void shade(const Shape& s, Color base, float depth = 3.0f, float amount = 0.25f) const {
+        shadeShape(c, at(s), base, depth, amount);
+    }
+    void soft(const Shape& s, Color col, float feather) const { c.soft(at(s), col, feather); }
+    // A gradient given in local coordinates.
+    Paint local(Paint p) const { return localPaint(std::move(p), xf); }
+};
 
 }  // namespace artgen

@@ -1,0 +1,31 @@
+#include "progress/character_name_label.h"
+
+#include <cctype>
+#include <string>
+
+#include "combat/player.h"
+#include "platform/ui.h"
+#include "progress/char_select_manager.h"
+
+namespace zed {
+namespace {
+
+// "LightningSwordGirl" -> "Lightning Sword Girl".
+std::string Spaced(const char* name) {
+  std::string out;
+  for (const char* c = name; *c; ++c) {
+    if (c != name && std::isupper(static_cast<unsigned char>(*c))) out += ' ';
+    out += *c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void CharacterNameLabel::Update() {
+  if (!label || !Player::instance || Player::instance->characterNo == shown_) return;
+  shown_ = Player::instance->characterNo;
+  label->text = Spaced(CharacterName(shown_));
+}
+
+}  // namespace zed

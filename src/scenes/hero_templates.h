@@ -1,0 +1,12 @@
+#pragma once
+// The 23 hero templates, in roster order: each builds the object "Character" with its sprite and an animator
+// whose states the triggers "AttackTrigger" and "LRAttackTrigger" and the bool "Die" drive.
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace zed {
+
+std::vector<Template> HeroTemplates();
+
+}  // namespace zed
