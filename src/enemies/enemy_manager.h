@@ -2,6 +2,7 @@
 // Owns every zombie of the game scene: three pools recycled for the whole app run, the opening field, the
 // field list, the return of thrown zombies, and the turn advance.
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -63,8 +64,23 @@ class EnemyManager : public Component {
   void SetRestOneTurnCreateZombie(bool v) { restOneTurnCreateZombie = v; }
 
  private:
+  enum class Kind { Zombie1, Zombie2, Armor };
+  enum class Arrival { None, Random, Left, Right, Both };
+
+  static std::optional<Kind> KindOf(const GameObject* zombie);
+  static const char* KindName(Kind kind);
+  static int CurrentScore();
+  static Arrival LaneSide(int dir);
+  std::deque<GameObject*>& PoolOf(Kind kind);
+  const Template& TemplateOf(Kind kind) const;
+  void MakePooledZombie(Kind kind);
+  void ReturnToPool(Kind kind, GameObject* zombie);
+  GameObject* TakeFromPool(Kind kind, Vector3 v);
+  Kind AvailableKind(Kind drawn);
+  void MakeArrivals(Arrival arrival);
   Routine DeleteZombie(GameObject* zombie);
-  int flying_ = 0;
+
+  int flying_ = 0;  // thrown zombies whose return routine has not ended
 };
 
 }  // namespace zed

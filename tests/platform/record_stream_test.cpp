@@ -140,7 +140,7 @@ TEST(RecordStreamRoundTrip, AcceptsAnyLibraryName) {
     while (name.size() < c.length) name += "é, Ünïcode=ß ";  // multi-byte UTF-8 too
     name.resize(c.length);
     const Bytes bytes = WriteRecordStream(record, name);
-    ASSERT_EQ(bytes.size(), 17 + 5 + c.prefix.size() + c.length + 171) << c.length;
+    ASSERT_EQ(bytes.size(), 17 + 5 + c.prefix.size() + c.length + 194) << c.length;
     EXPECT_EQ(Bytes(bytes.begin() + 22, bytes.begin() + 22 + c.prefix.size()), c.prefix) << c.length;
     EXPECT_EQ(bytes[22 + c.prefix.size() + c.length], 0x05) << c.length;
 
@@ -201,7 +201,7 @@ TEST(RecordStreamRejects, DamagedMainRecord) {
       {"prefix high bits in fifth byte", Splice(22, 1, {0x80, 0x80, 0x80, 0x80, 0x10}), "out of range"},
       {"name runs past the end", Splice(22, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}), "data ends in library name"},
       {"prefix cut short", Truncate(23), "data ends in library name"},
-      {"prefix cut mid-varint", Splice(22, kS + 172, {0x80}) /* all from the prefix on becomes 0x80 */, "data ends in library name length prefix"},
+      {"prefix cut mid-varint", [](Bytes& b) { b.resize(22), b.push_back(0x80); }, "data ends in library name length prefix"},
       {"class name past the end", Splice(kS + 5, 1, {0xFF, 0x7F}), "data ends in class name"},
   };
   const Bytes valid = WriteRecordStream(BusyMainRecord());

@@ -59,11 +59,14 @@ bool isBothSides(Frame f);
 
 // Parts of a hero, each drawn onto a 128 x 128 frame.
 void drawBehindBody(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
+void drawHairBehind(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
+Color sleeveColor(const HeroLook& look);
 void drawHead(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b, const Pose& pose);
 void drawTorso(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
 void drawShoulderFront(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
 // The held item with its grip at `hand`, pointing `angle`.
 void drawItem(Canvas& c, const HeroLook& look, Vec2 hand, float angle, bool striking);
+void drawShield(Canvas& c, Vec2 hand, Color main, Color rimColor);
 // Whether the hand itself is replaced by the item (gloves, paws, flames).
 bool itemReplacesHand(Item item);
 // Effects of a strike to the right; both-sides frames mirror them.
