@@ -50,6 +50,12 @@ class Player : public Component {
   int GetSelectedCharacterNumber() const { return characterNo; }
   void SetSelectedCharacterNumber(int v) { characterNo = v; }
   int GetCharacterNumber() const { return characterNo; }
+
+ private:
+  void BeginAction(const char* trigger);
+  // Hit test on one side; a zombie found there goes to that side's throw zone.
+  Collider2D* StrikeSide(bool right);
+  int LastCharacterIndex() const;
 };
 
 }  // namespace zed

@@ -59,7 +59,9 @@ bool MixerSoundPool::StartChannel(int channel, int sampleId, int loop) {
 void MixerSoundPool::SetChannelVolume(int channel, float left, float right) {
   const float loudest = std::max(left, right);
   Mix_Volume(channel, static_cast<int>(std::lround(loudest * MIX_MAX_VOLUME)));
-  const auto side = [loudest](float v) { return static_cast<Uint8>(loudest > 0 ? std::lround(v / loudest * 255) : 255); };
+  const auto side = [loudest](float v) {
+    return static_cast<Uint8>(loudest > 0 ? std::lround(v / loudest * 255) : 255);
+  };
   Mix_SetPanning(channel, side(left), side(right));
 }
 

@@ -2,8 +2,11 @@
 // Adverts: starts the advertising network, keeps one banner, one interstitial and one rewarded advert loaded,
 // shows them when asked, turns the rewarded advert's reports into two flags the game-over sequence reads, and
 // lifts the launch loading cover once the banner has answered (10 s at most).
-//
-// (The members below are the ones the rest of the game relies on; the services engineer completes the class.)
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ad_network.h"
 #include "platform/component.h"
 
 namespace zed {
@@ -12,9 +15,15 @@ class AdmobManager : public Component {
  public:
   static inline AdmobManager* instance = nullptr;
 
-  bool isTestMode = false;
+  bool isTestMode = false;  // build setting: the test units instead of the live ones
   bool successRewardAds = false;
   bool adsSuccessOrClosed = false;
+  std::shared_ptr<Ad> bannerAd;
+  std::shared_ptr<Ad> frontAd;
+  std::shared_ptr<Ad> rewardAd;
+  // Settings: the network's unit identifiers (publisher number, a slash, unit number) and the test devices.
+  std::string bannerTestID, bannerID, frontTestID, frontID, rewardTestID, rewardID;
+  std::vector<std::string> testDeviceIds;
 
   ~AdmobManager() override;
   void Awake() override;
@@ -24,10 +33,18 @@ class AdmobManager : public Component {
   void ShowFrontAd();
   void ShowRewardAd();
   void ToggleBannerAd(bool b);
+  AdRequest GetAdRequest() const;
+  void LoadBannerAd();
+  void LoadFrontAd();
+  void LoadRewardAd();
   bool GetSuccessRewardAds() const { return successRewardAds; }
   void SetSuccessRewardAds(bool v) { successRewardAds = v; }
   bool GetSuccessOrClosedAds() const { return adsSuccessOrClosed; }
   void SetSuccessOrClosedAds(bool v) { adsSuccessOrClosed = v; }
+
+ private:
+  Routine LoadingCanvas();
+  void HideLoadingCanvas();
 };
 
 }  // namespace zed

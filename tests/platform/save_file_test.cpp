@@ -37,6 +37,12 @@ class SaveFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
+  // Empties the directory between the cases of a table.
+  void Reset() {
+    fs::remove_all(dir);
+    fs::create_directory(dir);
+  }
+
   static void Put(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -91,8 +97,7 @@ TEST_F(SaveFileTest, FailedWriteLeavesOldFileAndNoTemporary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    Reset();
     const fs::path target = c.target();
     const bool hadFile = fs::is_regular_file(target);
 
@@ -148,8 +153,7 @@ TEST_F(SaveFileTest, LoadTellsFileStatesApart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    fs::remove_all(dir);
-    fs::create_directory(dir);
+    Reset();
     const LoadResult loaded = LoadFile(c.arrange());
     EXPECT_EQ(loaded.status, c.status);
     EXPECT_EQ(loaded.bytes, c.bytes);

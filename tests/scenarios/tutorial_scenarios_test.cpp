@@ -133,11 +133,11 @@ TEST_F(TutorialScenario, SkippingForGoodWritesTheFileAndLaterLaunchesGoStraightT
   EXPECT_EQ(bytes[S + 52], 0x0B);
 
   Relaunch("Tutorial");
-  Frames(1);
   EXPECT_TRUE(Tutorial()["loadSceneCancas"]);
-  EXPECT_TRUE(Tutorial()["zombies"].empty());
-  Frames(1);
-  EXPECT_EQ(Dump()["scene"], "SampleScene");
+  Frames(1);  // the launch decision loads the game at the end of the first frame, with no zombie laid out
+  nlohmann::json dump = Dump();
+  EXPECT_EQ(dump["scene"], "SampleScene");
+  EXPECT_FALSE(dump.contains("tutorial"));
 }
 
 TEST_F(TutorialScenario, LeavingForNowSavesNothingAndTheTutorialComesBack) {

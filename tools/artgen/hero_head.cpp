@@ -359,7 +359,7 @@ void drawHead(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b, c
     drawHat(pen, look, b);
 }
 
-void drawHairBehind(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b) {
+void drawHairBehind(Canvas& c, const HeroLook& look, const Rig& rig, const Build&) {
     const LocalPen pen{c, Xform{rig.head, rig.headAngle, 1}};
     const Color col = look.hairColor;
     auto hairPiece = [&](const Shape& s) {

@@ -112,8 +112,8 @@ Pose bowPose(Frame f) {
 Pose castPose(Frame f, bool handOnly) {
     const float w = handOnly ? 150 : 175;
     switch (f) {
-        case Frame::Idle0: return make({0, 0}, 0, 0, {15, handOnly ? 110 : 55, -12, handOnly ? 60 : -5}, kStand, kStandBack, w, 150, Eyes::Open, false);
-        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {18, handOnly ? 112 : 58, -15, handOnly ? 62 : -8}, kStand, kStandBack, w - 3, 148, Eyes::Open, false);
+        case Frame::Idle0: return make({0, 0}, 0, 0, {15, handOnly ? 110.0f : 55.0f, -12, handOnly ? 60.0f : -5.0f}, kStand, kStandBack, w, 150, Eyes::Open, false);
+        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {18, handOnly ? 112.0f : 58.0f, -15, handOnly ? 62.0f : -8.0f}, kStand, kStandBack, w - 3, 148, Eyes::Open, false);
         case Frame::Attack0: return make({-2, 1}, -6, 1, {150, 165, 40, 80}, {9, 0}, {-8, 0}, handOnly ? 170 : 190, 150, Eyes::Fierce, false);
         case Frame::Attack1: return make({3, 2}, 10, 2, {84, 92, -40, -60}, kLunge, kLungeBack, handOnly ? 90 : 100, 150, Eyes::Fierce, true);
         case Frame::Attack2: return make({2, 2}, 6, 2, {70, 95, -30, -45}, kLunge, kLungeBack, handOnly ? 100 : 125, 150, Eyes::Fierce, false);

@@ -1,0 +1,26 @@
+#pragma once
+// Small drawing helpers shared by the world and UI passes.
+#include <cstdint>
+
+#include "platform/camera.h"
+#include "platform/vector.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_Rect;
+
+namespace zed {
+
+// A colour channel (0..1, clamped) as a byte.
+uint8_t ColorByte(float channel);
+// Sets the texture's colour and alpha modulation to `tint`.
+void TintTexture(SDL_Texture* texture, Color tint);
+// Fills `rect` with `color`, blended by its alpha.
+void FillRect(SDL_Renderer* renderer, const SDL_FRect& rect, Color color);
+// The pixel rectangle of a normalised viewport (y from the bottom), clamped to the screen, y down.
+SDL_Rect ViewportPixels(ViewportRect viewport, int screenWidth, int screenHeight);
+// Component-wise product of two colours.
+inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace zed
