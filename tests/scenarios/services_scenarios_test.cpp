@@ -74,7 +74,7 @@ TEST_F(ServicesScenario, InterstitialAtTheSixthEleventhAndSixteenthRunStart) {
   Frames(1);
   std::vector<int> shows;
   for (int start = 1; start <= 16; ++start) {
-    Press(start == 1 ? "Start" : "Start");
+    Press("Start");
     shows.push_back(Dump()["ads"]["interstitialShows"].get<int>());
     Press("Pause");
     Press("Home");
@@ -104,14 +104,14 @@ TEST_F(ServicesScenario, WatchedRewardedAdvertRevivesARunOfFifty) {
   EXPECT_TRUE(dump["screens"]["controlCanvas"]);
   EXPECT_FALSE(dump["screens"]["GameOver Panel"]);
   EXPECT_FALSE(dump["ads"]["successRewardAds"]);
-  EXPECT_EQ(dump["game"]["totalGameOverCount"], 3 - 3);  // nothing counted yet
+  EXPECT_EQ(dump["game"]["totalGameOverCount"], 0);  // a revived death counts nothing
 }
 
 TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
   Boot();
   ASSERT_EQ(Run("ads reward-loaded"), "");
+  ASSERT_EQ(Run("ads banner-failed"), "");
   Frames(1);
-  GameManager::instance->loadingCanvas->SetActive(false);
   Press("Start");
   DieWithScore(60);
   Press("ReviveWatch");
@@ -125,8 +125,8 @@ TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
 TEST_F(ServicesScenario, FailedRewardedLoadMeansNoOfferForTheLaunch) {
   Boot();
   ASSERT_EQ(Run("ads reward-failed-load"), "");
+  ASSERT_EQ(Run("ads banner-failed"), "");
   Frames(1);
-  GameManager::instance->loadingCanvas->SetActive(false);
   Press("Start");
   DieWithScore(80);
   EXPECT_FALSE(Screen("reviveCanvas"));

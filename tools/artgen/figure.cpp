@@ -10,11 +10,11 @@ Rig makeRig(const Pose& pose, const Build& b) {
     const float hipTop = b.hipY + pose.crouch;
     r.hipFront = {kCenterX + 4 + pose.shift.x, hipTop};
     r.hipBack = {kCenterX - 4 + pose.shift.x, hipTop};
-    const float ankleY = kGroundY - 4.0f;
+    const float ankleY = kGroundY - 7.0f;
     r.ankleFront = Vec2{kCenterX + pose.shift.x * 0.5f, ankleY} + pose.frontFoot;
     r.ankleBack = Vec2{kCenterX + pose.shift.x * 0.5f, ankleY} + pose.backFoot;
 
-    const float shoulderY = b.hipY - 2 * b.torsoHalfH + 5;
+    const float shoulderY = b.hipY - 2 * b.torsoHalfH + 6;
     r.shoulderFront = r.upper.apply({kCenterX + 5, shoulderY});
     r.shoulderBack = r.upper.apply({kCenterX - 6, shoulderY});
     r.elbowFront = r.shoulderFront + dirOf(pose.frontUpper) * b.upperArm;

@@ -26,10 +26,10 @@ struct Pose {
 
 // Body proportions; all lengths in pixels.
 struct Build {
-    float hipY = 99;
-    float torsoHalfW = 12.5f, torsoHalfH = 13;
-    float headRx = 19.5f, headRy = 18;
-    float headLift = 0;  // extra distance between torso and head
+    float hipY = 95;
+    float torsoHalfW = 12.5f, torsoHalfH = 12.5f;
+    float headRx = 20.5f, headRy = 18.5f;
+    float headLift = 4;  // distance the head sits above the torso
     float upperArm = 10, foreArm = 10, armR = 4.2f, handR = 4.6f;
     float legR = 4.8f;
     float shoeLen = 6.5f;

@@ -10,7 +10,7 @@ namespace {
 
 Shape headLocal(const Build& b) { return ellipse({0, 0}, b.headRx, b.headRy); }
 // The part of the head left bare by hair: the face and the front of the scalp.
-Shape faceWindow(const Build& b) { return ellipse({b.headRx * 0.42f, 8.5f}, b.headRx * 0.86f, 14.5f); }
+Shape faceWindow(const Build& b) { return ellipse({b.headRx * 0.32f, 7.0f}, b.headRx * 0.98f, 15.5f); }
 
 Vec2 bezier(Vec2 a, Vec2 b, Vec2 c, float t) { return lerp(lerp(a, b, t), lerp(b, c, t), t); }
 
@@ -19,9 +19,9 @@ Shape tail(Vec2 a, Vec2 b, Vec2 c, float r0, float r1) {
 }
 
 void drawEyes(const LocalPen& pen, const HeroLook& look, Eyes eyes) {
-    const Vec2 front{9.5f, 2.0f}, back{-0.5f, 2.0f};
+    const Vec2 front{10.5f, 3.5f}, back{0.0f, 3.5f};
     const bool big = look.has(kLashes) || look.has(kCatFace);
-    const float rx = big ? 3.0f : 2.6f, ry = big ? 4.4f : 3.8f;
+    const float rx = big ? 3.3f : 3.0f, ry = big ? 4.9f : 4.4f;
     for (Vec2 e : {back, front}) {
         switch (eyes) {
             case Eyes::Open:
