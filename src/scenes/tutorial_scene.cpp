@@ -11,6 +11,7 @@
 #include "run/shake_camera.h"
 #include "scenes/game_scene.h"
 #include "scenes/hero_templates.h"
+#include "audio/audio_manager.h"
 #include "scenes/sound_table.h"
 #include "scenes/ui_builder.h"
 #include "tutorial/tuto_throw_zone.h"
@@ -34,7 +35,7 @@ GameObject* MakeTutoZombie() {
   renderer->sortingOrder = 5;
   z->layer = kZombieLayer;
   auto* body = z->AddComponent<Rigidbody2D>();
-  body->gravityScale = 0;
+  body->SetGravityScale(0);
   body->SetMass(1);
   body->SetInertia(1);
   auto* box = z->AddComponent<BoxCollider2D>();

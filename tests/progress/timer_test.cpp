@@ -11,17 +11,16 @@ class TimerTest : public ProgressTest {
     ProgressTest::SetUp();
     timer = engine.CreateObject("Timer")->AddComponent<Timer>();
   }
-  // Runs the stopwatch alone for `seconds` of frames of `dt`.
-  void Run(double seconds, float dt = 0.1f) {
-    // Only the stopwatch's own routine runs: the bare managers have no first-frame work to do here.
+  // Runs `seconds` of frames of `dt` (a step that floats add up exactly).
+  void Run(double seconds, float dt = 0.25f) {
     for (double t = 0; t < seconds - 1e-9; t += dt) engine.RunFrame(dt);
   }
 };
 
 TEST_F(TimerTest, CountsAMinuteOnlyWhenSixtySecondsHavePassed) {
-  Run(59.9);
+  Run(59.75);
   EXPECT_EQ(gm->totalMin, 0);
-  Run(0.1);
+  Run(0.25);
   EXPECT_EQ(gm->totalMin, 1);
   EXPECT_EQ(db->data.totalPlayMin, 1);
   EXPECT_TRUE(std::filesystem::exists(SavePath()));

@@ -51,10 +51,10 @@ TEST_F(HintTest, HidingStopsThePulsesAndTheNextRunRestartsThemFromFull) {
   box->SetActive(true);
   Frames(10);
   EXPECT_EQ(labels[0]->color.a, kept);  // showing again does not restart them
-  hints->ViewInfoWhenGameStart();
-  EXPECT_EQ(labels[0]->color.a, 1.0f);
-  Frames(1);
+  hints->ViewInfoWhenGameStart();  // full alpha, and the fade's first step runs at once
   EXPECT_NEAR(labels[0]->color.a, 1 - kDt, 1e-5);
+  Frames(1);
+  EXPECT_NEAR(labels[0]->color.a, 1 - 2 * kDt, 1e-5);
 }
 
 TEST_F(HintTest, UnsetLabelIsSkipped) {
