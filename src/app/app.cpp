@@ -63,7 +63,8 @@ int RunApp(const AppOptions& options) {
     } else {
       RunWindowLoop(session.engine());
     }
-  } catch (const AssetError& e) {
+  } catch (const std::exception& e) {
+    // A missing asset, no display for the window: one line that names the cause.
     std::cerr << "zedline: " << e.what() << '\n';
     status = 1;
   }

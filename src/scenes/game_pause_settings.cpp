@@ -60,8 +60,10 @@ void BuildPauseAndSettings(GameSceneContext& ctx) {
   // The back key quits on Android (and nowhere else).
   Engine::Get().CreateObject("GameQuitManager")->AddComponent<GameQuitManager>();
 
-  // On the desktop, losing the window's focus during a run pauses it, as the pause button would.
+  // On the desktop, losing the window's focus during a run pauses it, as the pause button would. This is the
+  // scene's only focus action; building the scene again replaces it rather than adding a second one.
   if (Input* input = Input::Get()) {
+    input->onFocusLost.clear();
     input->onFocusLost.push_back([] {
       if (Input* in = Input::Get()) in->PressButtonNamed("Pause");
     });
