@@ -5,6 +5,7 @@
 // hooks, per-frame hooks, routines, pre-render hooks, render, deferred destroys, then a requested scene load.
 //
 // There is one engine at a time, reached through Engine::Get(); game code uses the static helpers below.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -136,7 +137,7 @@ class Engine {
   std::unordered_map<uint64_t, GameObject*> live_;
   std::vector<Component*> startQueue_;
   std::vector<Component*> frameSnapshot_;
-  std::vector<std::vector<Component*>> activationScratch_;
+  std::deque<std::vector<Component*>> activationScratch_;  // one list per nesting depth; a deque keeps them in place
   std::size_t activationDepth_ = 0;
   std::vector<GameObject*> pendingActivation_;
   int buildDepth_ = 0;

@@ -26,13 +26,10 @@ void Slider::Awake() { UpdateFill(); }
 
 void Slider::UpdateFill() {
   GameObject* fill = gameObject() ? gameObject()->FindChild("Fill Area/Fill") : nullptr;
-  if (!fill) return;
-  auto* rt = fill->GetComponent<RectTransform>();
-  if (!rt) return;
-  if (fillFullWidth_ < 0) fillFullWidth_ = rt->rect.width;
+  auto* image = fill ? fill->GetComponent<Image>() : nullptr;
+  if (!image) return;
   float range = maxValue - minValue;
-  float fraction = range > 0 ? (value_ - minValue) / range : 0.0f;
-  rt->rect.width = fillFullWidth_ * fraction;
+  image->fillAmount = range > 0 ? (value_ - minValue) / range : 0.0f;
 }
 
 }  // namespace zed

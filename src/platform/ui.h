@@ -45,6 +45,9 @@ class Image : public Component {
   Color color = Color::White();
   // Whether this image catches pointer presses (and so covers what lies beneath).
   bool raycastTarget = true;
+  // Horizontal fill from the left, 0..1: only that part of the picture is drawn, uncut and unstretched (a bar's
+  // rounded ends stay round).
+  float fillAmount = 1;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -74,7 +77,8 @@ class Button : public Component {
   }
 };
 
-// A value between a minimum and a maximum, shown by the child "Fill Area"/"Fill" whose width follows the value.
+// A value between a minimum and a maximum, shown by the child "Fill Area"/"Fill", an image filled from the left
+// as far as the value.
 class Slider : public Component {
  public:
   float minValue = 0;
@@ -87,7 +91,6 @@ class Slider : public Component {
  private:
   void UpdateFill();
   float value_ = 0;
-  float fillFullWidth_ = -1;
 };
 
 }  // namespace zed

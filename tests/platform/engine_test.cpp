@@ -121,6 +121,29 @@ TEST_F(EngineTest, InstantiateBuildsThenRunsHooksAtThePosition) {
   EXPECT_EQ(z->localPosition(), (Vector3{-7, 1, 0}));
 }
 
+// A creation hook that builds more objects, whose own hooks build more: activation nests inside activation.
+struct Spawner : Component {
+  int depth;
+  explicit Spawner(int d) : depth(d) {}
+  void Awake() override {
+    gTrace.push_back("spawn" + std::to_string(depth));
+    if (depth > 0) {
+      GameObject* o = Engine::Get().CreateObject("child");
+      for (int i = 0; i < 3; ++i) o->AddComponent<Spawner>(i == 0 ? depth - 1 : 0);
+    }
+  }
+};
+
+TEST_F(EngineTest, NestedActivationFromCreationHooks) {
+  engine.RegisterScene("nest", [] {
+    GameObject* root = Engine::Get().CreateObject("root");
+    for (int i = 0; i < 4; ++i) root->AddComponent<Spawner>(5);
+  });
+  engine.LoadSceneNow("nest");
+  EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "spawn5"), 4);
+  EXPECT_EQ(std::count(gTrace.begin(), gTrace.end(), "spawn0"), 4 * (5 * 2 + 1));
+}
+
 TEST_F(EngineTest, LookupsSkipInactiveObjectsButChildLookupDoesNot) {
   GameObject* canvas = engine.CreateObject("Canvas");
   GameObject* panel = engine.CreateObject("Panel", canvas);
