@@ -12,6 +12,7 @@
 #include "app/app_session.h"
 #include "heap_counter.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 #include "platform/resources.h"
 #include "run/game_manager.h"
 

@@ -22,9 +22,10 @@ std::vector<int> Sides(const nlohmann::json& tutorial, bool right) {
 
 class TutorialScenario : public ScenarioTest {
  protected:
+  // The line-up is laid out in the first frame and the zombies take their lanes in the next.
   void BootTutorial() {
     Boot("Tutorial");
-    Frames(1);
+    Frames(2);
   }
   nlohmann::json Tutorial() { return Dump()["tutorial"]; }
 };
@@ -87,7 +88,7 @@ TEST_F(TutorialScenario, DesignedExerciseLeavesTheTabledPositionsAndEndsOnTheSuc
 
   // A replay starts over from step 1 with fifteen new zombies.
   Press("TutoAgain");
-  Frames(1);
+  Frames(2);
   t = Tutorial();
   EXPECT_EQ(t["tutoStep"], 1);
   EXPECT_TRUE(t["tutoControlCanvas"]);
