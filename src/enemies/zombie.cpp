@@ -1,7 +1,7 @@
 #include "enemies/zombie.h"
 
 #include "combat/player.h"
-#include "platform/frame_clock.h"
+#include "enemies/lane_step.h"
 #include "platform/game_object.h"
 #include "platform/vector.h"
 
@@ -21,21 +21,7 @@ void Zombie::CalcMoveDir() {
     moveDir = 0;
 }
 
-void Zombie::Move() { StartCoroutine(Step()); }
-
-// One slot towards the hero. The target is fixed when the step starts and the routine keeps its own running
-// position, so a second step started half-way ends one unit beyond where that step began, and a zombie
-// thrown mid-step stays on its path until the step is over.
-Routine Zombie::Step() {
-  Vector3 p = gameObject()->position();
-  const Vector3 target = p + Vector3{static_cast<float>(moveDir), 0, 0};
-  while (true) {
-    p = MoveTowards(p, target, speed * Time::deltaTime());
-    gameObject()->SetPosition(p);
-    if (p == target) co_return;
-    co_await NextFrame();
-  }
-}
+void Zombie::Move() { StartCoroutine(WalkOneSlot(gameObject(), moveDir, speed)); }
 
 void Zombie::MoveReverse() {
   Vector3 p = gameObject()->position();

@@ -25,9 +25,6 @@ class Zombie : public Component {
   void Flip();
   int GetMoveDir() const { return moveDir; }
   void SetMoveDir(int d) { moveDir = d; }
-
- private:
-  Routine Step();
 };
 
 }  // namespace zed

@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "platform/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
+#include "run/game_quit_manager.h"
 #include "run/shake_camera.h"
 #include "scenes/game_scene.h"
 #include "scenes/hero_templates.h"
@@ -83,6 +84,7 @@ void BuildTutorialScene() {
   TutorialPlayer* hero = nullptr;
   BuildField(hero);
   e.DontDestroyOnLoad(MakeSoundRegistry()->gameObject());
+  e.CreateObject("GameQuitManager")->AddComponent<GameQuitManager>();  // the back key quits on Android here too
 
   GameObject* managers = e.CreateObject("TutorialManagers");
   auto* manager = managers->AddComponent<TutorialManager>();

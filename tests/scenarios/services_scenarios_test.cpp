@@ -70,6 +70,7 @@ TEST_F(ServicesScenario, FilledNetworkShowsTheBannerAndLiftsTheCover) {
 
 TEST_F(ServicesScenario, InterstitialAtTheSixthEleventhAndSixteenthRunStart) {
   Boot();
+  Frames(1);  // the first frame creates the adverts
   ASSERT_EQ(Run("ads banner-loaded"), "");
   Frames(1);
   std::vector<int> shows;
@@ -87,6 +88,7 @@ TEST_F(ServicesScenario, InterstitialAtTheSixthEleventhAndSixteenthRunStart) {
 
 TEST_F(ServicesScenario, WatchedRewardedAdvertRevivesARunOfFifty) {
   Boot();
+  Frames(1);  // the first frame creates the adverts
   ASSERT_EQ(Run("ads banner-loaded"), "");
   ASSERT_EQ(Run("ads reward-loaded"), "");
   Frames(1);
@@ -109,6 +111,7 @@ TEST_F(ServicesScenario, WatchedRewardedAdvertRevivesARunOfFifty) {
 
 TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
   Boot();
+  Frames(1);
   ASSERT_EQ(Run("ads reward-loaded"), "");
   ASSERT_EQ(Run("ads banner-failed"), "");
   Frames(1);
@@ -124,6 +127,7 @@ TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
 
 TEST_F(ServicesScenario, FailedRewardedLoadMeansNoOfferForTheLaunch) {
   Boot();
+  Frames(1);
   ASSERT_EQ(Run("ads reward-failed-load"), "");
   ASSERT_EQ(Run("ads banner-failed"), "");
   Frames(1);
