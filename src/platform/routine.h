@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace zed {
 
@@ -95,6 +96,14 @@ struct WaitUntil {
 
 inline WaitSeconds Wait(float seconds) { return {seconds}; }
 inline WaitNextFrame NextFrame() { return {}; }
-inline WaitUntil Until(std::function<bool()> condition) { return {std::move(condition)}; }
+// GCC 12 destroys the temporaries of a `co_await` expression a second time when a routine is stopped while it
+// waits there. A condition that owns nothing (it captures pointers, references or plain values) comes to no
+// harm, so that is what Until takes: keep shared state in a named local of the routine and capture a pointer.
+template <class Condition>
+WaitUntil Until(Condition condition) {
+  static_assert(std::is_trivially_destructible_v<Condition>,
+                "capture only pointers, references or plain values in an Until condition");
+  return {std::function<bool()>(std::move(condition))};
+}
 
 }  // namespace zed

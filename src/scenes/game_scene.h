@@ -24,6 +24,10 @@ class Player;
 
 inline constexpr std::string_view kGameSceneName = "SampleScene";
 
+// Half the height of the camera's view in world units: at 16:9 the view (22.9 x 12.9) stays just inside a map
+// (23 x 13), so no edge of a neighbouring map shows.
+inline constexpr float kCameraHalfHeight = 6.45f;
+
 // Physics layers of the game scene.
 inline constexpr int kZombieLayer = 8;
 inline constexpr int kZoneLayer = 9;

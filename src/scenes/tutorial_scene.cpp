@@ -52,7 +52,7 @@ void BuildField(TutorialPlayer*& hero) {
   GameObject* cam = e.CreateObject("Main Camera");
   cam->tag = "MainCamera";
   cam->SetLocalPosition({0, 0, -10});
-  cam->AddComponent<Camera>();
+  cam->AddComponent<Camera>()->orthographicSize = kCameraHalfHeight;
   cam->AddComponent<ShakeCamera>();
 
   GameObject* map = e.CreateObject("GREEN");

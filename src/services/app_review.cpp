@@ -40,14 +40,14 @@ void AppReview::RequestReview() {
 Routine AppReview::ReviewOperation() {
   co_await Wait(1);
   std::shared_ptr<zed::ReviewOperation> request = reviewManager->RequestReviewFlow();
-  co_await Until([request] { return request->isDone(); });
+  co_await Until([op = request.get()] { return op->isDone(); });
   if (request->error() != ReviewErrorCode::NoError) {
     Log::Error(ReviewErrorName(request->error()));
     co_return;
   }
   reviewInfo = request->result();
   std::shared_ptr<zed::ReviewOperation> launch = reviewManager->LaunchReviewFlow(reviewInfo);
-  co_await Until([launch] { return launch->isDone(); });
+  co_await Until([op = launch.get()] { return op->isDone(); });
   reviewInfo.reset();
   if (launch->error() != ReviewErrorCode::NoError) {
     Log::Error(ReviewErrorName(launch->error()));

@@ -1,6 +1,7 @@
 // The rules of timed routines, each with a test that fails when the rule is broken.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,23 @@ TEST_F(RoutineTest, DestroyingTheOwnerEndsItsRoutines) {
   engine.Destroy(object);
   Frames(3);
   EXPECT_EQ(engine.routines().CountOf(rec), 0);
+}
+
+// Stopping a routine while it waits must release exactly what it holds, once.
+TEST_F(RoutineTest, StoppingAWaitingRoutineReleasesItsStateOnce) {
+  struct Holder : Component {
+    Routine Hold(std::shared_ptr<int> state) {
+      std::shared_ptr<int> mine = std::move(state);
+      co_await Until([p = mine.get()] { return *p == 1; });
+    }
+  };
+  auto state = std::make_shared<int>(0);
+  auto* h = object->AddComponent<Holder>();
+  h->StartCoroutine(h->Hold(state));
+  Frames(2);
+  EXPECT_EQ(state.use_count(), 2);
+  h->StopAllCoroutines();
+  EXPECT_EQ(state.use_count(), 1);
 }
 
 TEST_F(RoutineTest, CannotStartOnAnInactiveObject) {
