@@ -1,5 +1,7 @@
 #include "combat/game_over_zone.h"
 
+#include <nlohmann/json.hpp>
+
 #include "enemies/zombie.h"
 #include "platform/collider2d.h"
 #include "platform/game_object.h"
@@ -17,6 +19,11 @@ void GameOverZone::OnTriggerStay2D(Collider2D* other) {
     game->StartGameOverRoutine();
     game->gameOverCheck = false;
   }
+}
+
+void GameOverZone::Describe(nlohmann::json& dump) const {
+  const Vector3 p = gameObject()->position();
+  dump["zones"]["gameOver"] = {p.x, p.y};
 }
 
 }  // namespace zed

@@ -7,6 +7,10 @@ namespace zed {
 class GameOverZone : public Component {
  public:
   void OnTriggerStay2D(Collider2D* other) override;
+
+ private:
+  // Adds this zone's [x, y] to the dump's "zones" section ("gameOver").
+  void Describe(nlohmann::json& dump) const override;
 };
 
 }  // namespace zed

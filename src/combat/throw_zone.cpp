@@ -1,6 +1,7 @@
 #include "combat/throw_zone.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "audio/audio_manager.h"
 #include "enemies/enemy_manager.h"
@@ -102,6 +103,11 @@ Routine ThrowZone::DestroyHelmet(GameObject* helmet) {
   ObjectRef ref(helmet);
   co_await Wait(kHelmetLife);
   if (GameObject* h = ref.get()) Engine::Get().Destroy(h);
+}
+
+void ThrowZone::Describe(nlohmann::json& dump) const {
+  const Vector3 p = gameObject()->position();
+  dump["zones"][side_ > 0 ? "right" : "left"] = {p.x, p.y};
 }
 
 int ThrowZone::LiveHelmetCount() {

@@ -27,6 +27,9 @@ class ThrowZone : public Component {
   explicit ThrowZone(int side) : side_(side) {}
 
  private:
+  // Adds this zone's [x, y] to the dump's "zones" section ("right" or "left").
+  void Describe(nlohmann::json& dump) const override;
+
   struct Throw {
     Vector2 force;
     float torque = 0;

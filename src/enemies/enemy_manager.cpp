@@ -116,8 +116,8 @@ void EnemyManager::ReturnToPool(Kind kind, GameObject* zombie) {
   zombie->SetActive(false);
   // A recycled zombie must come back standing still and upright, not drifting or spinning from its throw.
   if (auto* body = zombie->GetComponent<Rigidbody2D>()) {
-    body->velocity = {0, 0};
-    body->angularVelocity = 0;
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
   }
   zombie->SetRotation(0);
 }

@@ -1,6 +1,7 @@
 #include "platform/ad_network.h"
 
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -56,9 +57,14 @@ Text* MakeLabel(GameObject* parent, const char* name, UiRect rect, const char* t
 
 }  // namespace
 
-AdNetwork::AdNetwork(AdMode mode) : mode_(mode) {}
+AdNetwork::AdNetwork(AdMode mode) : mode_(mode) {
+  loads_.reserve(8);
+  reports_.reserve(16);
+  delivering_.reserve(16);
+}
 
 AdNetwork::~AdNetwork() {
+  // Background answers still being worked out finish before the network goes.
   for (auto& load : loads_)
     if (load.answer.valid()) load.answer.wait();
 }
@@ -76,20 +82,36 @@ std::shared_ptr<Ad> AdNetwork::Create(AdFormat format, const std::string& unitId
 }
 
 void AdNetwork::Load(const std::shared_ptr<Ad>& ad, const AdRequest& request) {
+  if (!ad) {
+    Log::Error("advert request: no advert");
+    return;
+  }
   for (const auto& id : request.testDeviceIds)
     if (!WellFormedDeviceId(id)) Log::Error("advert request: malformed test device id " + id);
   if (mode_ == AdMode::Manual) return;  // the driver answers
+  if (ad->loading_ || ad->loaded_) {
+    Log::Error("advert request: " + ad->unitId_ + (ad->loaded_ ? " has already loaded" : " is already loading"));
+    return;
+  }
+  ad->loading_ = true;
   bool fill = mode_ == AdMode::Fill;
-  // The network's answer is worked out off the frame loop and handed over once it is due.
-  loads_.push_back({ad, Time::time() + kLoadDelay, std::async(std::launch::async, [fill] { return fill; })});
+  // The network's answer is worked out off the frame loop and handed over once it is due. Where no thread can
+  // be started the answer is worked out on the frame loop when it is handed over.
+  loads_.push_back({ad, Time::time() + kLoadDelay,
+                    std::async(std::launch::async | std::launch::deferred, [fill] { return fill; })});
 }
 
 void AdNetwork::Show(const std::shared_ptr<Ad>& ad) {
   if (!ad || ad->format_ == AdFormat::Banner) return;
   if (ad->format_ == AdFormat::Interstitial) ++interstitialShows_;
   if (ad->format_ == AdFormat::Rewarded) ++rewardShows_;
-  if (mode_ == AdMode::Manual) return;  // the driver reports what the player did
-  if (!ad->loaded_ || ad->shown_) {
+  if (mode_ == AdMode::Manual) {
+    // The driver reports what the player did, to this advert even once the game has made its replacement.
+    ad->shown_ = true;
+    manualShown_[static_cast<int>(ad->format_)] = ad;
+    return;
+  }
+  if (!ad->loaded_ || ad->shown_ || showing_) {
     if (ad->format_ == AdFormat::Rewarded) Post(ad, AdEvent::FailedToShow);
     return;
   }
@@ -97,73 +119,99 @@ void AdNetwork::Show(const std::shared_ptr<Ad>& ad) {
 }
 
 std::string AdNetwork::DeliverManual(const std::string& eventName) {
-  for (const ManualEvent& m : kManualEvents) {
-    if (eventName != m.name) continue;
-    std::shared_ptr<Ad> ad = latest_[static_cast<int>(m.format)].lock();
-    // Reports about a shown advert belong to it even after a newer one of its kind was created.
-    if (showing_ && showing_->format_ == m.format &&
-        (m.event == AdEvent::EarnedReward || m.event == AdEvent::Closed || m.event == AdEvent::FailedToShow))
-      ad = showing_;
-    if (!ad) return "ads: no " + std::string(m.name).substr(0, std::string(m.name).find('-')) + " advert exists";
-    if (m.event == AdEvent::Loaded) ad->loaded_ = true;
-    if (m.event == AdEvent::Loaded && m.format == AdFormat::Banner) SetBannerVisible(true);
-    reports_.push_back({ad, m.event});
-    return "";
+  const ManualEvent* m = nullptr;
+  for (const ManualEvent& candidate : kManualEvents)
+    if (eventName == candidate.name) m = &candidate;
+  if (!m) {
+    std::string known;
+    for (const ManualEvent& candidate : kManualEvents) known += std::string(known.empty() ? "" : ", ") + candidate.name;
+    return "ads: unknown event " + eventName + " (" + known + ")";
   }
-  return "ads: unknown event " + eventName;
+  if (mode_ != AdMode::Manual) return "ads: " + eventName + " needs the manual advertising network";
+  int format = static_cast<int>(m->format);
+  std::shared_ptr<Ad> ad = latest_[format].lock();
+  // A close, a payout or a failed show belongs to the advert being shown, not to its replacement.
+  bool aboutTheShow = m->event == AdEvent::EarnedReward || m->event == AdEvent::Closed || m->event == AdEvent::FailedToShow;
+  if (aboutTheShow && manualShown_[format]) ad = manualShown_[format];
+  if (!ad) return "ads: no " + std::string(m->name).substr(0, std::string(m->name).find('-')) + " advert exists";
+  Post(ad, m->event);
+  if (m->event == AdEvent::Closed || m->event == AdEvent::FailedToShow) manualShown_[format].reset();
+  return "";
 }
 
 void AdNetwork::SetBannerVisible(bool visible) {
-  bannerVisible_ = visible;
-  if (visible && !banner_) BuildBanner();
-  if (banner_) banner_->SetActive(visible);
+  bannerVisible_ = visible && bannerLoaded_;
+  if (bannerVisible_ && !banner_) BuildBanner();
+  if (GameObject* banner = banner_.get()) banner->SetActive(bannerVisible_);
 }
 
 void AdNetwork::BuildBanner() {
   Engine& e = Engine::Get();
   Engine::BuildScope scope(e);
-  banner_ = MakeUi(nullptr, "Banner", {400, 0, 480, 56});
-  banner_->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder - 1;
-  banner_->AddComponent<Image>()->color = {0.08f, 0.07f, 0.16f, 0.92f};
-  MakeLabel(banner_, "Text", {0, 0, 480, 56}, "ZEDLINE ad-free edition: no adverts", 24, {1, 0.85f, 0.3f, 1});
-  e.DontDestroyOnLoad(banner_);
+  GameObject* banner = MakeUi(nullptr, "Banner", {400, 0, 480, 56});
+  banner->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder - 1;
+  banner->AddComponent<Image>()->color = {0.08f, 0.07f, 0.16f, 0.92f};
+  MakeLabel(banner, "Text", {0, 0, 480, 56}, "ZEDLINE ad-free edition: no adverts", 24, {1, 0.85f, 0.3f, 1});
+  e.DontDestroyOnLoad(banner);
+  banner_ = banner;
 }
 
 void AdNetwork::Post(const std::shared_ptr<Ad>& ad, AdEvent event) { reports_.push_back({ad, event}); }
 
-bool AdNetwork::houseAdShowing() const { return houseAd_ && houseAd_->activeSelf(); }
+bool AdNetwork::houseAdShowing() const {
+  GameObject* houseAd = houseAd_.get();
+  return houseAd && houseAd->activeSelf();
+}
 
 void AdNetwork::BeginFrame() {
-  // Loads that are due answer now.
+  HandOverDueLoads();
+  CountDown();
+  DeliverReports();
+}
+
+void AdNetwork::HandOverDueLoads() {
   for (auto it = loads_.begin(); it != loads_.end();) {
-    if (Time::time() < it->dueAt) {
+    // Not before it is due, and never waiting on the background thread: an answer not ready yet comes later.
+    bool due = Time::time() >= it->dueAt && it->answer.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    if (!due) {
       ++it;
       continue;
     }
     bool filled = it->answer.get();
     if (auto ad = it->ad.lock()) {
-      ad->loaded_ = filled;
-      if (filled && ad->format_ == AdFormat::Banner) SetBannerVisible(true);
+      ad->loading_ = false;
       Post(ad, filled ? AdEvent::Loaded : AdEvent::FailedToLoad);
     }
     it = loads_.erase(it);
   }
-  // The house advert counts down; a rewarded one watched to its end pays out and closes.
-  if (showing_ && houseAd_) {
-    float left = kHouseAdLength - static_cast<float>(Time::time() - showStartedAt_);
-    if (GameObject* countdown = houseAd_->FindChild("Panel/Countdown")) {
-      const char* what = showing_->format_ == AdFormat::Rewarded ? "Reward in " : "Closes in ";
-      countdown->GetComponent<Text>()->text = what + std::to_string(static_cast<int>(std::ceil(std::max(left, 0.0f))));
-    }
-    if (left <= 0) CloseHouseAd(true);
+}
+
+void AdNetwork::CountDown() {
+  if (!showing_) return;
+  float left = kHouseAdLength - static_cast<float>(Time::time() - showStartedAt_);
+  if (left <= 0) {
+    CloseHouseAd(true);  // a rewarded advert watched to its end pays out
+    return;
   }
-  // Every report reaches its handler here, on the frame loop.
-  while (!reports_.empty()) {
-    Report r = reports_.front();
-    reports_.pop_front();
-    if (auto ad = r.ad.lock())
-      if (ad->handler_) ad->handler_(r.event);
+  ShowCountdown(left);
+}
+
+void AdNetwork::DeliverReports() {
+  delivering_.swap(reports_);
+  for (const Report& r : delivering_) Deliver(r);
+  delivering_.clear();
+}
+
+void AdNetwork::Deliver(const Report& report) {
+  Ad& ad = *report.ad;
+  if (report.event == AdEvent::Loaded || report.event == AdEvent::FailedToLoad) ad.loaded_ = report.event == AdEvent::Loaded;
+  if (report.event == AdEvent::Loaded && ad.format_ == AdFormat::Banner) {
+    bannerLoaded_ = true;
+    SetBannerVisible(true);
   }
+  if (!ad.handler_) return;
+  Ad::Handler handler = ad.handler_;  // the handler may replace itself while it runs
+  handler(report.event);
 }
 
 void AdNetwork::OpenHouseAd(const std::shared_ptr<Ad>& ad) {
@@ -171,7 +219,9 @@ void AdNetwork::OpenHouseAd(const std::shared_ptr<Ad>& ad) {
   ad->shown_ = true;
   showing_ = ad;
   showStartedAt_ = Time::time();
-  houseAd_->SetActive(true);
+  countdownShown_ = -1;
+  ShowCountdown(kHouseAdLength);
+  houseAd_.get()->SetActive(true);
   Post(ad, AdEvent::Opened);
 }
 
@@ -179,33 +229,40 @@ void AdNetwork::CloseHouseAd(bool watchedToEnd) {
   if (!showing_) return;
   std::shared_ptr<Ad> ad = std::move(showing_);
   showing_.reset();
-  if (houseAd_) houseAd_->SetActive(false);
+  if (GameObject* houseAd = houseAd_.get()) houseAd->SetActive(false);
   if (watchedToEnd && ad->format_ == AdFormat::Rewarded) Post(ad, AdEvent::EarnedReward);
   Post(ad, AdEvent::Closed);
+}
+
+void AdNetwork::ShowCountdown(float secondsLeft) {
+  int seconds = static_cast<int>(std::ceil(secondsLeft));
+  if (seconds == countdownShown_ || !houseAd_) return;
+  countdownShown_ = seconds;
+  countdown_->text = (showing_->format_ == AdFormat::Rewarded ? "Reward in " : "Closes in ") + std::to_string(seconds);
 }
 
 void AdNetwork::BuildHouseAd() {
   Engine& e = Engine::Get();
   Engine::BuildScope scope(e);
-  houseAd_ = MakeUi(nullptr, "HouseAd", {0, 0, kCanvasWidth, kCanvasHeight});
-  houseAd_->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder;
-  auto* back = houseAd_->AddComponent<Image>();
-  back->color = {0.06f, 0.05f, 0.12f, 0.97f};
-  GameObject* panel = MakeUi(houseAd_, "Panel", {240, 90, 800, 540});
+  GameObject* houseAd = MakeUi(nullptr, "HouseAd", {0, 0, kCanvasWidth, kCanvasHeight});
+  houseAd->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder;
+  houseAd->AddComponent<Image>()->color = {0.06f, 0.05f, 0.12f, 0.97f};  // full screen: covers every press
+  GameObject* panel = MakeUi(houseAd, "Panel", {240, 90, 800, 540});
   MakeLabel(panel, "Caption", {0, 0, 800, 60}, "ADVERT", 28, {0.7f, 0.7f, 0.8f, 1});
   MakeLabel(panel, "Title", {0, 90, 800, 90}, "ZEDLINE", 96, {1, 0.85f, 0.3f, 1});
   MakeLabel(panel, "Edition", {0, 190, 800, 60}, "The ad-free edition", 44, Color::White());
   MakeLabel(panel, "Pitch", {0, 270, 800, 110}, "All 23 heroes, every map, no adverts.", 32, {0.85f, 0.9f, 1, 1});
-  MakeLabel(panel, "Countdown", {0, 420, 800, 60}, "", 36, {1, 0.93f, 0.55f, 1});
-  GameObject* close = MakeUi(houseAd_, "AdClose", {1176, 24, 80, 80});
+  countdown_ = MakeLabel(panel, "Countdown", {0, 420, 800, 60}, "", 36, {1, 0.93f, 0.55f, 1});
+  GameObject* close = MakeUi(houseAd, "AdClose", {1176, 24, 80, 80});
   auto* closeImage = close->AddComponent<Image>();
   closeImage->color = {0.85f, 0.2f, 0.2f, 1};
   auto* button = close->AddComponent<Button>();
   button->targetImage = closeImage;
   button->onClick = [this] { CloseHouseAd(false); };
   MakeLabel(close, "X", {0, 0, 80, 80}, "X", 48, Color::White());
-  e.DontDestroyOnLoad(houseAd_);
-  houseAd_->SetActive(false);
+  e.DontDestroyOnLoad(houseAd);
+  houseAd->SetActive(false);
+  houseAd_ = houseAd;
 }
 
 }  // namespace zed

@@ -6,8 +6,8 @@
 // its end pays out and then closes, one closed early only closes.
 //
 // Modes: Fill (every load succeeds), NoFill (every load fails), Manual (nothing happens on its own: the script
-// driver delivers each report with DeliverManual, and a show only counts).
-#include <deque>
+// driver delivers each report with DeliverManual; a show only counts and marks the advert the driver's close
+// is for).
 #include <functional>
 #include <future>
 #include <memory>
@@ -15,10 +15,11 @@
 #include <vector>
 
 #include "platform/engine_system.h"
+#include "platform/game_object.h"
 
 namespace zed {
 
-class GameObject;
+class Text;
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 enum class AdEvent { Loaded, FailedToLoad, Opened, Closed, EarnedReward, FailedToShow };
@@ -29,7 +30,9 @@ struct AdRequest {
   std::vector<std::string> testDeviceIds;
 };
 
-// One advert: created for a unit, loaded once, shown at most once. Its handler gets its reports.
+// One advert: created for a unit, loaded once, shown at most once. Its handler gets its reports. The network
+// holds an advert while it is shown and until each report posted for it has reached the handler, even after
+// the game dropped it, so whatever the handler captures must live that long (or the owner clears the handler).
 class Ad {
  public:
   using Handler = std::function<void(AdEvent)>;
@@ -37,6 +40,7 @@ class Ad {
   AdFormat format() const { return format_; }
   const std::string& unitId() const { return unitId_; }
   bool loaded() const { return loaded_; }
+  // May be called from inside the handler itself; the new handler gets the following reports.
   void SetHandler(Handler h) { handler_ = std::move(h); }
 
  private:
@@ -44,6 +48,7 @@ class Ad {
   AdFormat format_;
   std::string unitId_;
   Handler handler_;
+  bool loading_ = false;
   bool loaded_ = false;
   bool shown_ = false;
 };
@@ -59,14 +64,17 @@ class AdNetwork : public EngineSystem {
 
   void Initialize(std::function<void()> onComplete);
   std::shared_ptr<Ad> Create(AdFormat format, const std::string& unitId);
+  // Asks for the advert; the answer is Loaded or FailedToLoad. An advert that is loading or has loaded is not
+  // asked for again (logged).
   void Load(const std::shared_ptr<Ad>& ad, const AdRequest& request);
-  // Presents the advert if it has loaded; otherwise reports FailedToShow (rewarded) or shows nothing.
+  // Presents the advert if it has loaded, has not been shown and no other advert is on screen; otherwise
+  // reports FailedToShow (rewarded) or shows nothing. Every call counts as a show the game asked for.
   void Show(const std::shared_ptr<Ad>& ad);
-  // The banner strip at the top of the screen; it shows once a banner has loaded.
+  // The banner strip at the top of the screen: it shows only once a banner has loaded (a load shows it).
   void SetBannerVisible(bool visible);
 
-  // Manual mode: queues a report for the current advert of the event's format, delivered at the next frame.
-  // Returns "" or why the event name is unknown.
+  // Manual mode: queues a report for the advert of the event's format that is being shown (for a close, a
+  // payout or a failed show) or else the newest one, delivered at the next frame. Returns "" or why not.
   std::string DeliverManual(const std::string& eventName);
 
   AdMode mode() const { return mode_; }
@@ -79,29 +87,39 @@ class AdNetwork : public EngineSystem {
 
  private:
   struct PendingLoad {
-    std::weak_ptr<Ad> ad;
+    std::weak_ptr<Ad> ad;  // an advert its owner dropped gets no answer
     double dueAt;
     std::future<bool> answer;  // worked out on a background thread
   };
   struct Report {
-    std::weak_ptr<Ad> ad;
+    std::shared_ptr<Ad> ad;  // held until delivered: a shown advert the game has replaced still hears its close
     AdEvent event;
   };
 
   void Post(const std::shared_ptr<Ad>& ad, AdEvent event);
+  void HandOverDueLoads();
+  void CountDown();
+  void DeliverReports();
+  void Deliver(const Report& report);
   void OpenHouseAd(const std::shared_ptr<Ad>& ad);
   void CloseHouseAd(bool watchedToEnd);
+  void ShowCountdown(float secondsLeft);
   void BuildHouseAd();
   void BuildBanner();
 
   AdMode mode_;
   std::vector<PendingLoad> loads_;
-  std::deque<Report> reports_;
-  std::weak_ptr<Ad> latest_[3];  // the newest advert of each format, for manual reports
-  std::shared_ptr<Ad> showing_;
+  std::vector<Report> reports_;
+  std::vector<Report> delivering_;  // this frame's reports; reports posted by handlers wait for the next frame
+  std::weak_ptr<Ad> latest_[3];         // the newest advert of each format, for manual reports
+  std::shared_ptr<Ad> manualShown_[3];  // manual mode: the advert of each format shown and not yet closed
+  std::shared_ptr<Ad> showing_;         // the advert behind the house advert
   double showStartedAt_ = 0;
-  GameObject* houseAd_ = nullptr;
-  GameObject* banner_ = nullptr;
+  ObjectRef houseAd_;
+  Text* countdown_ = nullptr;  // inside houseAd_
+  int countdownShown_ = -1;    // the whole seconds on the countdown, so its text changes once a second
+  ObjectRef banner_;
+  bool bannerLoaded_ = false;
   bool bannerVisible_ = false;
   int interstitialShows_ = 0;
   int rewardShows_ = 0;

@@ -36,23 +36,42 @@ FontCache::FontCache() {
     for (bool bold : {false, true})
       if (!Get(16, bold)) throw AssetError(std::string("cannot open font ") + (bold ? kBoldFont : kRegularFont));
   } catch (...) {
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    CloseAll();
     TTF_Quit();
     throw;
   }
 }
 
 FontCache::~FontCache() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  CloseAll();
   TTF_Quit();
+}
+
+void FontCache::CloseAll() {
+  for (auto& [key, face] : fonts_)
+    if (face.font) TTF_CloseFont(face.font);
+  fonts_.clear();
+}
+
+void FontCache::CloseLeastRecentlyUsed() {
+  auto oldest = fonts_.begin();
+  for (auto it = fonts_.begin(); it != fonts_.end(); ++it)
+    if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+  if (oldest == fonts_.end()) return;
+  if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+  fonts_.erase(oldest);
 }
 
 TTF_Font* FontCache::Get(int pixelSize, bool bold, int outline) {
   const uint32_t key = FontKey(pixelSize, bold, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUse = ++uses_;
+    return it->second.font;
+  }
+  if (fonts_.size() >= kMaxOpenFaces) CloseLeastRecentlyUsed();
   TTF_Font* font = Open(pixelSize, bold);
   if (font && outline > 0) TTF_SetFontOutline(font, outline);
-  fonts_.emplace(key, font);  // a face that failed stays nullptr, so it is not retried every frame
+  fonts_.emplace(key, Face{font, ++uses_});  // a face that failed stays nullptr, so it is not retried at once
   return font;
 }
 

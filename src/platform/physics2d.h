@@ -6,6 +6,11 @@
 //   disables the bodies of inactive objects and brings colliders' on/off state and layers into Box2D.
 // - One step: sync, apply the forces and torques added since the last step, step the world, write the pose of
 //   every awake moving body back to its object, then call the trigger-stay hooks.
+// - Trigger-stay: for every trigger touching a collider (both switched on, both objects active, their layers
+//   colliding), each component of the trigger's object gets OnTriggerStay2D(other) and each component of the
+//   other object gets OnTriggerStay2D(trigger), every step while they touch. An overlap made by moving an
+//   object's transform counts from the next step; one made by a body's own motion a step later, since Box2D
+//   pairs shapes that moved into each other only after solving.
 // - Layers are GameObject::layer (0..31); a mask holds 1 << layer. Every pair of layers collides unless
 //   SetLayerCollision turns it off.
 // - Create the system before any collider or rigidbody: a component made while no Physics2D exists is inert.

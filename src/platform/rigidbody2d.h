@@ -2,7 +2,8 @@
 // A moving body for its object. The colliders on the same object are its shapes.
 //
 // - Dynamic: moved by gravity, forces and collisions; its pose is written back to the object after each step.
-// - Kinematic: moved by its velocity or by the object's transform; pushes dynamic bodies, feels nothing.
+// - Kinematic: moved by its velocity (its pose is written back too) or by the object's transform; pushes
+//   dynamic bodies, feels nothing.
 // - Static: moved only by the object's transform.
 //
 // The Box2D body is made at the next physics sync; until then the setters record the values and the getters
@@ -41,6 +42,7 @@ class Rigidbody2D : public Component {
   float inertia() const { return inertia_ > 0 ? inertia_ : autoInertia_; }
   void SetInertia(float inertia);
 
+  // How much of the world's gravity acts on the body (default 1).
   float gravityScale() const { return gravityScale_; }
   void SetGravityScale(float scale);
 

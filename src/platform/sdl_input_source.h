@@ -1,8 +1,15 @@
 #pragma once
 // Internal to the platform layer: turns SDL events into the input system's queued events and keeps the
 // connected gamepads open. Not for game code (it includes SDL).
-#include <SDL.h>
 
+// Test binaries see SDL only through the system include path.
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#else
+#include <SDL2/SDL.h>
+#endif
+
+#include <cstdint>
 #include <vector>
 
 namespace zed {

@@ -1,6 +1,8 @@
 #pragma once
 // The textures of one renderer, made once from the sprites' decoded pictures and kept until the renderer goes.
 // A mirrored copy is made on first use for sprites drawn facing the other way, so a mirrored draw is a plain copy.
+// Tinted draws get their own copy too: switching one texture between tinted and plain makes the software
+// renderer rebuild its blitter (and allocate) on every switch.
 #include <unordered_map>
 
 #include "platform/sprite.h"
@@ -17,9 +19,9 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // The sprite's texture (its mirror image when asked), or nullptr when the sprite has no picture or the
-  // texture cannot be made (logged once).
-  SDL_Texture* Get(const Sprite* sprite, bool mirrored = false);
+  // The sprite's texture (its mirror image when asked; the copy for tinted draws when `tinted`), or nullptr
+  // when the sprite has no picture or the texture cannot be made (logged once).
+  SDL_Texture* Get(const Sprite* sprite, bool mirrored = false, bool tinted = false);
   // Frees every texture.
   void Clear();
   std::size_t size() const { return entries_.size(); }
@@ -30,15 +32,15 @@ class TextureCache {
 
  private:
   struct Entry {
-    SDL_Texture* normal = nullptr;
-    SDL_Texture* mirrored = nullptr;
+    SDL_Texture* textures[2][2] = {};  // [mirrored][tinted]
     bool failed = false;
   };
-  SDL_Texture* Make(const Sprite* sprite, bool mirrored);
+  SDL_Texture* Make(const Sprite* sprite, bool mirrored, bool tinted);
 
   SDL_Renderer* renderer_;
   std::unordered_map<const Sprite*, Entry> entries_;
   unsigned seenGeneration_;
+  bool smooth_ = false;  // linear scaling
   static inline unsigned generation_ = 0;
 };
 

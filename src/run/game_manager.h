@@ -15,6 +15,8 @@ class Collider2D;
 class Slider;
 class Text;
 class Button;
+class Image;
+struct Sprite;
 class RightTargetZone;
 class LeftTargetZone;
 class GameOverZone;
@@ -133,7 +135,18 @@ class GameManager : public Component {
   Routine GameOverRoutine();
   Routine ResetHpFillSprite();
   Routine NewRecordHighlight();
+  void StartNewRecordHighlight();
+  // Shows the title panel (true) or the game-over panel (false) under TitleCanvas's "Panel".
+  void ShowPanel(bool title);
+
   RoutineId gameOverRoutine_{};
+  RoutineId hpFlashRoutine_{};
+  RoutineId newRecordRoutine_{};
+  // What a running flash or highlight changed, so that cutting it short can put it back.
+  Image* hpFlashImage_ = nullptr;
+  const Sprite* hpFillSprite_ = nullptr;
+  const Sprite* hpWhiteSprite_ = nullptr;
+  Color newRecordColor_{};
 };
 
 }  // namespace zed

@@ -243,17 +243,22 @@ Box Canvas::contentBox(float threshold) const {
 }
 
 bool Canvas::savePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_RGBA32);
+    // Fully opaque pictures (the maps) are written without an alpha channel.
+    const bool opaque = std::all_of(px_.begin(), px_.end(), [](const Px& p) { return p.a >= 0.999f; });
+    const int bytes = opaque ? 3 : 4;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, w_, h_, bytes * 8, opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     auto to8 = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
     for (int y = 0; y < h_; ++y) {
         auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < w_; ++x) {
             const Color c = pixel(x, y);
-            row[x * 4 + 0] = to8(c.r);
-            row[x * 4 + 1] = to8(c.g);
-            row[x * 4 + 2] = to8(c.b);
-            row[x * 4 + 3] = to8(c.a);
+            Uint8* out = row + x * bytes;
+            out[0] = to8(c.r);
+            out[1] = to8(c.g);
+            out[2] = to8(c.b);
+            if (!opaque) out[3] = to8(c.a);
         }
     }
     const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;

@@ -13,7 +13,7 @@ namespace artgen {
 // Colour as a function of position: a flat colour or a gradient.
 class Paint {
 public:
-    Paint(Color c) : solid_(c) {}  // NOLINT: a colour is the common paint
+    Paint(Color c) : solid_(c) {}  // implicit: a flat colour is the common paint
     explicit Paint(std::function<Color(Vec2)> f) : fn_(std::move(f)) {}
     Color at(Vec2 p) const { return fn_ ? fn_(p) : solid_; }
 

@@ -54,6 +54,10 @@ void drawArm(Canvas& c, Vec2 shoulder, Vec2 elbow, Vec2 hand, const Build& b, Co
     if (drawHand) c.draw(circle(hand, b.handR), skin, 2.5f);
 }
 
+Shape band(const Shape& s, float y0, float y1) {
+    return intersect(s, roundRect({(s.box.x0 + s.box.x1) / 2, (y0 + y1) / 2}, {(s.box.x1 - s.box.x0) / 2 + 4, (y1 - y0) / 2}, 0));
+}
+
 void shadeShape(Canvas& c, const Shape& s, Color base, float depth, float amount) {
     c.fill(rim(s, {depth, -depth}), darker(base, amount));
 }

@@ -57,6 +57,8 @@ Vec2 onHead(const Rig& rig, Vec2 local);
 void drawLeg(Canvas& c, Vec2 hip, Vec2 ankle, const Build& b, Color trousers, Color shoe);
 void drawArm(Canvas& c, Vec2 shoulder, Vec2 elbow, Vec2 hand, const Build& b, Color sleeve, Color skin,
              bool drawHand = true);
+// The part of `s` between rows y0 and y1: belts, stripes, trims.
+Shape band(const Shape& s, float y0, float y1);
 // Cel shading: a darker rim on the lower left of a shape already drawn (light from the upper right).
 void shadeShape(Canvas& c, const Shape& s, Color base, float depth = 3.0f, float amount = 0.25f);
 // Paint defined in an item's own coordinates, for striped or gradient items that get rotated.

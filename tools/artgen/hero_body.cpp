@@ -6,32 +6,28 @@ namespace artgen {
 
 namespace {
 
-struct Frame2 {
+struct TorsoEdges {
     float left, right, top, bottom;  // torso edges in rest coordinates
 };
 
-Frame2 edges(const Build& b) {
+TorsoEdges edges(const Build& b) {
     return {kCenterX - b.torsoHalfW, kCenterX + b.torsoHalfW, b.hipY - 2 * b.torsoHalfH, b.hipY};
 }
 
-Shape skirt(const Frame2& e, float yTop, float yBottom, float flare) {
+Shape skirt(const TorsoEdges& e, float yTop, float yBottom, float flare) {
     return inflate(polygon({{e.left + 1.5f, yTop}, {e.right - 1.5f, yTop}, {e.right + flare - 1.5f, yBottom - 1.5f},
                             {e.left - flare + 1.5f, yBottom - 1.5f}}),
                    1.5f);
 }
 
-Shape band(const Shape& torso, float y0, float y1) {
-    return intersect(torso, roundRect({kCenterX, (y0 + y1) / 2}, {40, (y1 - y0) / 2}, 0));
-}
-
-void drawBelt(const LocalPen& pen, const Shape& torso, const Frame2& e, Color belt, Color buckle) {
+void drawBelt(const LocalPen& pen, const Shape& torso, const TorsoEdges& e, Color belt, Color buckle) {
     pen.fill(band(torso, e.bottom - 8, e.bottom - 4), belt);
     pen.draw(roundRect({kCenterX + 6, e.bottom - 6}, {2.6f, 2.6f}, 0.8f), buckle, 1.4f);
 }
 
-void drawCape(const LocalPen& pen, const HeroLook& look, const Frame2& e) {
+void drawCape(const LocalPen& pen, const HeroLook& look, const TorsoEdges& e) {
     const bool vampire = look.has(kFangs);
-    const Color outer = vampire ? hex(0x1a1222) : look.gear;
+    const Color outer = vampire ? hex(0x2a1c36) : look.gear;
     const Color inner = vampire ? look.trim : darker(look.gear, 0.3f);
     const float top = e.top + 2;
     const Shape cape = polygon({{kCenterX - 4, top}, {kCenterX + 6, top}, {kCenterX + 2, kGroundY - 8},
@@ -63,15 +59,10 @@ Color sleeveColor(const HeroLook& look) {
 
 void drawBehindBody(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b) {
     const LocalPen pen{c, rig.upper};
-    const Frame2 e = edges(b);
+    const TorsoEdges e = edges(b);
     if (look.has(kCape)) drawCape(pen, look, e);
     if (look.has(kTail)) {
-        const Shape tailShape = ribbon(
-            [&](float t) {
-                const Vec2 a{e.left + 3, e.bottom - 4}, m{e.left - 22, e.bottom + 2}, z{e.left - 16, e.bottom - 30};
-                return lerp(lerp(a, m, t), lerp(m, z, t), t);
-            },
-            [](float t) { return 3.2f + 1.6f * t; }, 16);
+        const Shape tailShape = curve({e.left + 3, e.bottom - 4}, {e.left - 22, e.bottom + 2}, {e.left - 16, e.bottom - 30}, 3.2f, 4.8f);
         pen.draw(tailShape, look.hatMain);
         pen.shade(tailShape, look.hatMain, 2.0f);
         if (look.has(kCatFace)) pen.fill(intersect(tailShape, circle({e.left - 16, e.bottom - 31}, 6)), look.trim);
@@ -96,10 +87,7 @@ void drawBehindBody(Canvas& c, const HeroLook& look, const Rig& rig, const Build
     }
     if (look.has(kScarf)) {
         const Color s = look.hat == Hat::Cowboy ? hex(0xf0c030) : look.hatMain;
-        pen.draw(ribbon([&](float t) { return lerp(lerp(Vec2{kCenterX - 6, e.top + 2}, Vec2{kCenterX - 22, e.top - 2}, t),
-                                                   lerp(Vec2{kCenterX - 22, e.top - 2}, Vec2{kCenterX - 32, e.top + 10}, t), t); },
-                        [](float t) { return 3.8f - 1.2f * t; }, 12),
-                 s, 2.0f);
+        pen.draw(curve({kCenterX - 6, e.top + 2}, {kCenterX - 22, e.top - 2}, {kCenterX - 32, e.top + 10}, 3.8f, 2.6f), s, 2.0f);
     }
     if (look.outfit == Outfit::Hoodie) {
         const Shape hood = ellipse({kCenterX - 8, e.top + 1}, 9, 6, -0.3f);
@@ -111,7 +99,7 @@ void drawBehindBody(Canvas& c, const HeroLook& look, const Rig& rig, const Build
 
 void drawTorso(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b) {
     const LocalPen pen{c, rig.upper};
-    const Frame2 e = edges(b);
+    const TorsoEdges e = edges(b);
     const Shape torso = restTorso(b);
     const Color top = look.top, trim = look.trim;
     const float waist = e.bottom - 7;
@@ -119,10 +107,10 @@ void drawTorso(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b) 
     // Skirts and coat tails go first so the torso overlaps their top edge.
     switch (look.outfit) {
         case Outfit::Robe: {
-            const Shape s = skirt(e, waist, kGroundY - 2.5f, 5.0f);
+            const Shape s = skirt(e, waist, kGroundY - 4.0f, 5.0f);
             pen.draw(s, top);
             pen.shade(s, top, 4.0f, 0.22f);
-            pen.fill(intersect(s, halfPlane({0, kGroundY - 8}, {0, -1})), trim);
+            pen.fill(intersect(s, halfPlane({0, kGroundY - 9.5f}, {0, -1})), trim);
             break;
         }
         case Outfit::Dress:
@@ -251,12 +239,12 @@ void drawTorso(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b) 
 void drawShoulderFront(Canvas& c, const HeroLook& look, const Rig& rig, const Build&) {
     if (look.outfit == Outfit::Armor) {
         const Color col = look.hat == Hat::Kabuto ? look.top : (look.item == Item::DoubleAxe ? hex(0x8a5a2a) : look.top);
-        const Shape pad = ellipse(rig.shoulderFront + Vec2{0, -0.5f}, 7.5f, 5.5f, 0.25f);
+        const Shape pad = ellipse(rig.shoulderFront + Vec2{0, 1.0f}, 6.5f, 4.8f, 0.25f);
         c.draw(pad, col, 2.5f);
         shadeShape(c, pad, col, 2.0f);
         c.fill(intersect(pad, ellipse(rig.shoulderFront + Vec2{1, -3}, 4, 1.6f, 0.25f)), hex(0xffffff, 0.4f));
         if (look.hat == Hat::Kabuto)
-            for (float k : {-1.0f, 1.5f}) c.fill(intersect(pad, capsule(rig.shoulderFront + Vec2{-8, k}, rig.shoulderFront + Vec2{8, k + 2}, 0.7f)), look.trim);
+            c.fill(intersect(pad, capsule(rig.shoulderFront + Vec2{-8, 1.5f}, rig.shoulderFront + Vec2{8, 3}, 0.7f)), look.trim);
     } else if (look.outfit == Outfit::Fur) {
         const Shape fur = unite(circle(rig.shoulderFront + Vec2{-2, -1}, 5.5f), circle(rig.shoulderFront + Vec2{3, 0}, 5));
         c.draw(fur, look.trim, 2.0f);

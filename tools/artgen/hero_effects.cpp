@@ -1,5 +1,6 @@
 // Strike effects: slashes, impacts, shots and spells, drawn towards the right edge of a frame.
 // Both-sides frames draw the same effect mirrored onto the left half.
+#include <algorithm>
 #include <cmath>
 
 #include "hero_look.h"
@@ -11,9 +12,9 @@ namespace {
 // A moon-shaped slash whose outer edge reaches `reachX`, fading out towards its tips.
 void slash(Canvas& c, Vec2 centre, float r, float thickness, float reachX, float tilt, Color fx, Color core, float alpha) {
     const Vec2 origin{reachX - r, centre.y};
-    const Shape moon = transformed(crescent({0, 0}, r, {-thickness, 0}, r - 1), Xform{{0, 0}, tilt, 1});
+    const Shape moon = transformed(crescent({0, 0}, r, {-thickness - 2, 0}, r + 2), Xform{{0, 0}, tilt, 1});
     const Shape placed = moved(moon, origin);
-    const float span = r * 0.85f;
+    const float span = std::min(r * 0.85f, 44.0f);
     const Paint paint([=](Vec2 p) {
         const Vec2 q = rotate(p - origin, -tilt);
         const float fade = 1 - smoothstep(span * 0.35f, span, std::fabs(q.y));
@@ -109,7 +110,7 @@ void meleeEffect(Canvas& c, const HeroLook& look, bool main) {
     const float a = main ? 0.95f : 0.5f;
     switch (look.item) {
         case Item::Katana:
-            slash(c, {0, 80}, 58, main ? 11 : 6, main ? 126 : 122, main ? -0.25f : 0.35f, fx, core, a);
+            slash(c, {0, 80}, 50, main ? 11 : 6, main ? 126 : 122, main ? -0.2f : 0.35f, fx, core, a);
             if (main) c.fill(capsule({82, 70}, {127, 60}, 0.4f, 1.6f), withAlpha(kWhite, 0.9f));
             break;
         case Item::Knife:
@@ -145,8 +146,12 @@ void meleeEffect(Canvas& c, const HeroLook& look, bool main) {
             burst(c, {110, 104}, 10, fx, core, 8);
             Rng rng(3);
             for (int i = 0; i < 5; ++i) {
-                const Vec2 p{rng.range(96, 124), rng.range(86, 100)};
-                c.draw(star(p, 3, 2.4f, 1.6f, rng.range(0, 3)), look.item == Item::CandyCane ? (i % 2 ? hex(0xe02030) : hex(0x30b050)) : hex(0x8a7a6a), 1.2f);
+                const Vec2 p{rng.range(96, 124), rng.range(88, 100)};
+                if (look.item == Item::CandyCane) {
+                    c.draw(star(p, 5, 3.0f, 1.4f, rng.range(0, 3)), i % 2 ? hex(0xe02030) : hex(0x30b050), 1.2f);
+                } else {
+                    c.draw(ellipse(p, rng.range(1.6f, 2.6f), 1.5f, rng.range(0, 3)), hex(0x9a8a76), 1.2f);
+                }
             }
         } else {
             for (int i = 0; i < 3; ++i) c.soft(circle({100.0f + i * 9, 106.0f - i * 2}, 4.5f), hex(0xd8ccb8, 0.6f), 2.5f);

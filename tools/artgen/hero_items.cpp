@@ -135,24 +135,24 @@ void drawItem(Canvas& c, const HeroLook& look, Vec2 hand, float angle, bool stri
         case Item::Axe:
         case Item::DoubleAxe: {
             const bool twin = look.item == Item::DoubleAxe;
-            pen.draw(capsule({-9, 0}, {33, 0}, 2.5f), kWood, 2.0f);
+            pen.draw(capsule({-9, 0}, {28, 0}, 2.5f), kWood, 2.0f);
             for (float side : twin ? std::vector<float>{1.0f, -1.0f} : std::vector<float>{1.0f}) {
-                const Shape head = polygon({{21, 0}, {21, 3.5f * side}, {17, 14 * side}, {24, 17 * side}, {33, 17 * side}, {38, 13 * side}, {33, 3.5f * side}, {33, 0}});
+                const Shape head = polygon({{16, 0}, {16, 3.5f * side}, {12, 14 * side}, {19, 17 * side}, {28, 17 * side}, {33, 13 * side}, {28, 3.5f * side}, {28, 0}});
                 pen.draw(head, bladePaint(pen, g), 2.2f);
                 pen.fill(intersect(head, halfPlane({0, 13.5f * side}, {0, -side})), lighter(g, 0.55f));
             }
-            if (!twin) pen.draw(polygon({{25, 0}, {25, -5}, {31, -7}, {31, 0}}), kIron, 1.8f);
-            pen.draw(roundRect({27, 0}, {4, 3.2f}, 1), kIron, 1.6f);
+            if (!twin) pen.draw(polygon({{20, 0}, {20, -5}, {26, -7}, {26, 0}}), kIron, 1.8f);
+            pen.draw(roundRect({22, 0}, {4, 3.2f}, 1), kIron, 1.6f);
             pen.fill(capsule({-7, 0}, {-2, 0}, 2.6f), hex(0x4a2e1e));
             break;
         }
         case Item::Lance: {
-            const Shape cone = polygon({{2, -5}, {2, 5}, {52, 0}});
+            const Shape cone = polygon({{2, -5}, {2, 5}, {36, 0}});
             const Color a = kSteel, b = g;
             pen.draw(cone, pen.local(Paint([a, b](Vec2 p) { return (static_cast<int>(std::floor((p.x + p.y * 1.2f) / 6)) & 1) ? a : b; })), 2.0f);
-            pen.draw(polygon({{30, -1}, {44, -1}, {38, -9}, {30, -9}}), hex(0xffffff), 1.5f);
+            pen.draw(polygon({{18, -2}, {28, -1}, {24, -9}, {18, -9}}), hex(0xffffff), 1.5f);
             pen.draw(ellipse({0, 0}, 2.5f, 7.5f), kSteel, 1.8f);
-            pen.draw(capsule({-14, 0}, {-2, 0}, 2.3f), kWood, 1.8f);
+            pen.draw(capsule({-18, 0}, {-2, 0}, 2.3f), kWood, 1.8f);
             break;
         }
         case Item::Knife:

@@ -10,7 +10,7 @@ namespace artgen {
 
 enum class Hair { None, Short, Spiky, Flame, Slick, Long, Ponytail, Buns, TwinTails, Bob, Braid };
 enum class Hat { None, Wizard, FireHelmet, Viking, Cowboy, Kabuto, Santa, NinjaHood, Hood, CatEars, NurseCap,
-                 IceCrown, Knight, Headband, Cap, Bandana };
+                 IceCrown, Knight, Headband, Cap };
 enum class Outfit { Tunic, Robe, Dress, Armor, Vest, Coat, Suit, Fur, SantaCoat, Qipao, CatFur, Hoodie, Gi };
 enum class Item { Sword, Katana, Ninjato, Rapier, ThunderBlade, Axe, DoubleAxe, Lance, Knife, Glove, PawGlove,
                   Shotgun, Revolver, Bow, FlameHand, ThunderStaff, IceWand, HealStaff, Hose, Claw, CandyCane };
@@ -57,10 +57,17 @@ enum class Frame { Idle0, Idle1, Attack0, Attack1, Attack2, Both0, Both1, Both2,
 Pose heroPose(const HeroLook& look, Frame frame);
 bool isBothSides(Frame f);
 
+// One finished 128 x 128 frame of the hero at `index` in heroLooks().
+Canvas renderHeroFrame(size_t index, Frame frame);
+
 // Parts of a hero, each drawn onto a 128 x 128 frame.
 void drawBehindBody(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
 void drawHairBehind(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
 Color sleeveColor(const HeroLook& look);
+// The head at rest, centred on the origin.
+inline Shape headEllipse(const Build& b) { return ellipse({0, 0}, b.headRx, b.headRy); }
+void drawHat(const LocalPen& pen, const HeroLook& look, const Build& b);
+void drawCatEars(const LocalPen& pen, const HeroLook& look);
 void drawHead(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b, const Pose& pose);
 void drawTorso(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);
 void drawShoulderFront(Canvas& c, const HeroLook& look, const Rig& rig, const Build& b);

@@ -38,11 +38,11 @@ Build broad() {
 
 Build kitten() {
     Build b;
-    b.headRx = 21.5f;
-    b.headRy = 18.5f;
+    b.headRx = 22.5f;
+    b.headRy = 19.5f;
     b.torsoHalfW = 11.5f;
-    b.torsoHalfH = 11.5f;
-    b.hipY = 100;
+    b.torsoHalfH = 11.0f;
+    b.hipY = 96;
     b.upperArm = 9;
     b.foreArm = 8;
     return b;
@@ -55,7 +55,7 @@ std::vector<HeroLook> makeLooks() {
          .fx = hex(0xff6a10), .fxCore = hex(0xfff3a0), .hair = Hair::Flame, .outfit = Outfit::Coat,
          .item = Item::FlameHand, .dual = true},
         {.name = "DoubleBarrel", .skin = hex(0xeebd8e), .hairColor = hex(0x5a3a22), .top = hex(0x4f7a3a),
-         .trim = hex(0xf2efe6), .legs = hex(0x3a5a8a), .shoes = hex(0x4a3020), .hatMain = hex(0xc83232),
+         .trim = hex(0xe8d4a8), .legs = hex(0x3a5a8a), .shoes = hex(0x4a3020), .hatMain = hex(0xc83232),
          .hatTrim = hex(0xf2efe6), .gear = hex(0x6a6e78), .fx = hex(0xffa020), .fxCore = hex(0xfff6c0),
          .hat = Hat::Cap, .outfit = Outfit::Vest, .item = Item::Shotgun, .extras = kMustache},
         {.name = "PunchGirl", .skin = hex(0xffdcc0), .hairColor = hex(0x2e2434), .top = hex(0xd8263a),
@@ -134,8 +134,8 @@ std::vector<HeroLook> makeLooks() {
          .trim = hex(0x2a5ad8), .legs = hex(0x8a94a4), .shoes = hex(0x5a6474), .hatMain = hex(0xc8d0dc),
          .hatTrim = hex(0xe0303a), .gear = hex(0x2a5ad8), .fx = hex(0x90c0ff), .hair = Hair::None,
          .hat = Hat::Knight, .outfit = Outfit::Armor, .item = Item::Lance, .extras = kCape},
-        {.name = "Vampire", .skin = hex(0xdedcee), .hairColor = hex(0x1c1624), .eye = hex(0xd0102a),
-         .top = hex(0x2a1e30), .trim = hex(0xc0182a), .legs = hex(0x1e1624), .shoes = hex(0x100c14),
+        {.name = "Vampire", .skin = hex(0xdedcee), .hairColor = hex(0x2c2238), .eye = hex(0xd0102a),
+         .top = hex(0x3c2c4c), .trim = hex(0xc0182a), .legs = hex(0x1e1624), .shoes = hex(0x100c14),
          .gear = hex(0xdedcee), .fx = hex(0xd0102a), .fxCore = hex(0xffb0c0), .hair = Hair::Slick,
          .outfit = Outfit::Suit, .item = Item::Claw, .extras = kCape | kFangs, .dual = true},
         {.name = "CuteCat", .skin = hex(0xffa040), .hairColor = hex(0xffa040), .eye = hex(0x2a1a2a),

@@ -35,18 +35,17 @@ const Vec2 kLunge{12, 0}, kLungeBack{-9, 0};
 const Vec2 kWide{12, 0}, kWideBack{-12, 0};
 
 Pose swingPose(Frame f, bool heavy) {
-    const float up = heavy ? 15.0f : 0.0f;
     switch (f) {
-        case Frame::Idle0: return make({0, 0}, 0, 0, {15, 40, -12, -5}, kStand, kStandBack, 150, -150, Eyes::Open, false);
-        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {18, 45, -15, -8}, kStand, kStandBack, 146, -146, Eyes::Open, false);
-        case Frame::Attack0: return make({-2, 1}, -8, 1, {170 + up, 195 + up, 35, 60}, {9, 0}, {-8, 0}, 215 + up, -150, Eyes::Fierce, false);
-        case Frame::Attack1: return make({3, 2}, 12, 2, {82, 90, -40, -60}, kLunge, kLungeBack, heavy ? 95 : 90, -150, Eyes::Fierce, true);
-        case Frame::Attack2: return make({2, 2}, 8, 2, {45, 55, -30, -45}, kLunge, kLungeBack, heavy ? 25 : 50, -150, Eyes::Fierce, false);
-        case Frame::Both0: return make({0, 2}, 0, 3, {150, 170, -150, -170}, kWide, kWideBack, 190, -190, Eyes::Fierce, false);
+        case Frame::Idle0: return make({0, 0}, 0, 0, {20, 62, -12, -5}, kStand, kStandBack, heavy ? 125 : 145, -145, Eyes::Open, false);
+        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {22, 66, -15, -8}, kStand, kStandBack, heavy ? 122 : 141, -141, Eyes::Open, false);
+        case Frame::Attack0: return make({-2, 1}, -8, 1, {heavy ? -60.0f : -40.0f, heavy ? -100.0f : -80.0f, 35, 60}, {9, 0}, {-8, 0}, heavy ? -160.0f : -120.0f, -150, Eyes::Fierce, false);
+        case Frame::Attack1: return make({0, 2}, 6, 2, {82, 90, -40, -60}, kLunge, kLungeBack, heavy ? 95 : 90, -150, Eyes::Fierce, true);
+        case Frame::Attack2: return make({2, 2}, 8, 2, {45, 55, -30, -45}, kLunge, kLungeBack, heavy ? 40 : 50, -150, Eyes::Fierce, false);
+        case Frame::Both0: return make({0, 2}, -4, 3, {-40, -80, 40, 80}, kWide, kWideBack, -125, 125, Eyes::Fierce, false);
         case Frame::Both1: return make({0, 2}, 0, 2, {88, 90, -88, -90}, kWide, kWideBack, 90, -90, Eyes::Fierce, true);
         case Frame::Both2: return make({0, 2}, 0, 2, {60, 55, -60, -55}, kWide, kWideBack, 50, -50, Eyes::Fierce, false);
-        case Frame::Die0: return make({0, 0}, 0, 0, {150, 165, -160, -170}, {6, -3}, kStandBack, 200, -200, Eyes::Dead, true);
-        case Frame::Die1: return make({0, 0}, 0, 0, {165, 175, -175, -185}, kStand, kStandBack, 180, -180, Eyes::Dead, true);
+        case Frame::Die0: return make({0, 0}, 0, 0, {110, 100, 140, 120}, {6, -3}, kStandBack, 120, 120, Eyes::Dead, true);
+        case Frame::Die1: return make({0, 0}, 0, 0, {80, 60, 60, 40}, kStand, kStandBack, 60, 40, Eyes::Dead, true);
     }
     return {};
 }
@@ -56,7 +55,7 @@ Pose thrustPose(Frame f) {
         case Frame::Idle0: return make({0, 0}, 0, 0, {15, 60, -12, -5}, kStand, kStandBack, 170, -170, Eyes::Open, false);
         case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {18, 63, -15, -8}, kStand, kStandBack, 168, -168, Eyes::Open, false);
         case Frame::Attack0: return make({-4, 1}, -6, 1, {30, 95, 20, 70}, {9, 0}, {-9, 0}, 95, -95, Eyes::Fierce, false);
-        case Frame::Attack1: return make({5, 2}, 12, 2, {80, 90, -40, -60}, kLunge, kLungeBack, 90, -90, Eyes::Fierce, true);
+        case Frame::Attack1: return make({2, 2}, 6, 2, {80, 90, -40, -60}, kLunge, kLungeBack, 90, -90, Eyes::Fierce, true);
         case Frame::Attack2: return make({3, 2}, 8, 2, {60, 85, -30, -45}, kLunge, kLungeBack, 85, -90, Eyes::Fierce, false);
         case Frame::Both0: return make({0, 2}, 0, 3, {40, 100, -40, -100}, kWide, kWideBack, 100, -100, Eyes::Fierce, false);
         case Frame::Both1: return make({0, 2}, 0, 2, {88, 90, -88, -90}, kWide, kWideBack, 90, -90, Eyes::Fierce, true);
@@ -75,8 +74,8 @@ Pose punchPose(Frame f) {
         case Frame::Both0: return make({0, 2}, 0, 4, {30, 160, -30, -160}, kWide, kWideBack, 160, -160, Eyes::Fierce, false);
         case Frame::Both1: return make({0, 2}, 0, 2, {88, 90, -88, -90}, kWide, kWideBack, 90, -90, Eyes::Fierce, true);
         case Frame::Both2: return make({0, 2}, 0, 2, {60, 110, -60, -110}, kWide, kWideBack, 110, -110, Eyes::Fierce, false);
-        case Frame::Die0: return make({0, 0}, 0, 0, {150, 165, -160, -170}, {6, -3}, kStandBack, 165, -170, Eyes::Dead, true);
-        case Frame::Die1: return make({0, 0}, 0, 0, {165, 175, -175, -185}, kStand, kStandBack, 175, -185, Eyes::Dead, true);
+        case Frame::Die0: return make({0, 0}, 0, 0, {110, 100, 140, 120}, {6, -3}, kStandBack, 100, 120, Eyes::Dead, true);
+        case Frame::Die1: return make({0, 0}, 0, 0, {80, 60, 60, 40}, kStand, kStandBack, 60, 40, Eyes::Dead, true);
     }
     return {};
 }
@@ -110,14 +109,14 @@ Pose bowPose(Frame f) {
 }
 
 Pose castPose(Frame f, bool handOnly) {
-    const float w = handOnly ? 150 : 175;
+    const float w = handOnly ? 150 : 162;
     switch (f) {
-        case Frame::Idle0: return make({0, 0}, 0, 0, {15, handOnly ? 110.0f : 55.0f, -12, handOnly ? 60.0f : -5.0f}, kStand, kStandBack, w, 150, Eyes::Open, false);
-        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {18, handOnly ? 112.0f : 58.0f, -15, handOnly ? 62.0f : -8.0f}, kStand, kStandBack, w - 3, 148, Eyes::Open, false);
-        case Frame::Attack0: return make({-2, 1}, -6, 1, {150, 165, 40, 80}, {9, 0}, {-8, 0}, handOnly ? 170 : 190, 150, Eyes::Fierce, false);
+        case Frame::Idle0: return make({0, 0}, 0, 0, {handOnly ? 15.0f : 30.0f, handOnly ? 110.0f : 85.0f, -12, handOnly ? 60.0f : -5.0f}, kStand, kStandBack, w, 150, Eyes::Open, false);
+        case Frame::Idle1: return make({0, 1.5f}, 0, 0.5f, {handOnly ? 18.0f : 32.0f, handOnly ? 112.0f : 88.0f, -15, handOnly ? 62.0f : -8.0f}, kStand, kStandBack, w - 3, 148, Eyes::Open, false);
+        case Frame::Attack0: return make({-2, 1}, -6, 1, {110, 125, 40, 80}, {9, 0}, {-8, 0}, handOnly ? 130 : 165, 150, Eyes::Fierce, false);
         case Frame::Attack1: return make({3, 2}, 10, 2, {84, 92, -40, -60}, kLunge, kLungeBack, handOnly ? 90 : 100, 150, Eyes::Fierce, true);
         case Frame::Attack2: return make({2, 2}, 6, 2, {70, 95, -30, -45}, kLunge, kLungeBack, handOnly ? 100 : 125, 150, Eyes::Fierce, false);
-        case Frame::Both0: return make({0, 2}, 0, 3, {160, 175, -160, -175}, kWide, kWideBack, handOnly ? 175 : 185, -175, Eyes::Fierce, false);
+        case Frame::Both0: return make({0, 2}, 0, 3, {110, 125, -110, -125}, kWide, kWideBack, handOnly ? 130 : 165, -130, Eyes::Fierce, false);
         case Frame::Both1: return make({0, 2}, 0, 2, {88, 92, -88, -92}, kWide, kWideBack, handOnly ? 90 : 100, -90, Eyes::Fierce, true);
         case Frame::Both2: return make({0, 2}, 0, 2, {65, 80, -65, -80}, kWide, kWideBack, handOnly ? 100 : 130, -100, Eyes::Open, false);
         default: return swingPose(f, false);

@@ -12,8 +12,7 @@ void drawHoseLine(Canvas& c, const Rig& rig) {
     const Vec2 a = rig.handFront + Vec2{-2, 2};
     const Vec2 z = rig.shoulderBack + Vec2{-8, 12};
     const Vec2 m{(a.x + z.x) / 2, std::max(a.y, z.y) + 14};
-    c.draw(ribbon([&](float t) { return lerp(lerp(a, m, t), lerp(m, z, t), t); }, [](float) { return 2.4f; }, 16),
-           hex(0x9a2a22), 2.0f);
+    c.draw(curve(a, m, z, 2.0f, 2.0f), hex(0x3a3a44), 2.0f);
 }
 
 Canvas renderFigure(const HeroLook& look, const Pose& pose, Frame frame, bool holdItem) {
@@ -57,7 +56,7 @@ Canvas deathFrame(const HeroLook& look, const Pose& pose, Frame frame) {
     big.composite(fig, 1, 64, 64);
     const bool lying = frame == Frame::Die1;
     Canvas turned(256, 256);
-    turned.compositeTransformed(big, rotationAbout({122, 176}, lying ? deg(-90) : deg(-30)));
+    turned.compositeTransformed(big, rotationAbout({134, 176}, lying ? deg(-90) : deg(-20)));
     const Box box = turned.contentBox(0.3f);
     const int dx = lying ? static_cast<int>(std::lround(64 - (box.x0 + box.x1) / 2)) : -64;
     const int dy = lying ? static_cast<int>(std::lround(kGroundY + 1 - box.y1)) : -64;
@@ -111,6 +110,8 @@ constexpr FrameFile kFrames[] = {
 };
 
 }  // namespace
+
+Canvas renderHeroFrame(size_t index, Frame frame) { return heroFrame(heroLooks()[index], frame); }
 
 void addHeroJobs(std::vector<Job>& jobs) {
     for (size_t i = 0; i < heroLooks().size(); ++i)

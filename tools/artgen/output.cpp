@@ -23,6 +23,11 @@ void AssetSink::report(bool ok, const std::filesystem::path& path) {
     }
 }
 
+void AssetSink::fail(const std::string& relative, const std::string& why) {
+    ++failures_;
+    std::fprintf(stderr, "zed_artgen: could not make %s: %s\n", relative.c_str(), why.c_str());
+}
+
 void AssetSink::png(const std::string& relative, const Canvas& canvas) {
     const std::filesystem::path path = prepare(relative);
     report(canvas.savePng(path.string()), path);

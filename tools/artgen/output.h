@@ -20,6 +20,8 @@ public:
     explicit AssetSink(std::filesystem::path root) : root_(std::move(root)) {}
     void png(const std::string& relative, const Canvas& canvas);
     void wav(const std::string& relative, const Sound& sound);
+    // Counts a file that could not be made, with the reason on stderr.
+    void fail(const std::string& relative, const std::string& why);
     int failures() const { return failures_; }
     int written() const { return written_; }
 

@@ -142,6 +142,10 @@ Shape ribbon(const std::function<Vec2(float)>& f, const std::function<float(floa
     return uniteAll(parts);
 }
 
+Shape curve(Vec2 a, Vec2 m, Vec2 b, float r0, float r1) {
+    return ribbon([=](float t) { return lerp(lerp(a, m, t), lerp(m, b, t), t); }, [=](float t) { return r0 + (r1 - r0) * t; }, 14);
+}
+
 Shape unite(Shape a, Shape b) {
     Box box = unionOf(a.box, b.box);
     return {[a = std::move(a), b = std::move(b)](Vec2 p) { return std::min(a(p), b(p)); }, box};

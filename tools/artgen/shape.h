@@ -41,6 +41,8 @@ Shape arc(Vec2 c, float r, float halfWidth, float a0, float a1);
 Shape crescent(Vec2 c, float r, Vec2 bite, float biteR);
 // A curve sampled from f(t), t in [0,1], with a radius varying along it.
 Shape ribbon(const std::function<Vec2(float)>& f, const std::function<float(float)>& radius, int steps);
+// A quadratic curve from a through control point m to b, its radius going from r0 to r1.
+Shape curve(Vec2 a, Vec2 m, Vec2 b, float r0, float r1);
 
 Shape unite(Shape a, Shape b);
 Shape uniteAll(const std::vector<Shape>& shapes);
