@@ -8,6 +8,7 @@
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -44,14 +45,7 @@ AudioManager::~AudioManager() {
   if (instance == this) instance = nullptr;
 }
 
-void AudioManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void AudioManager::Awake() { KeepSingleInstance(instance, this); }
 
 void AudioManager::Start() {
   SoundPool* pool = Pool();

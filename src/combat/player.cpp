@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "progress/char_select_manager.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 
@@ -39,14 +40,7 @@ Player::~Player() {
   if (instance == this) instance = nullptr;
 }
 
-void Player::Awake() {
-  if (instance && instance != this) {
-    Engine::Get().Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  Engine::Get().DontDestroyOnLoad(gameObject());
-}
+void Player::Awake() { KeepSingleInstance(instance, this); }
 
 void Player::Start() {
   rightTargetZone = Engine::Get().FindObjectOfType<RightTargetZone>();

@@ -16,6 +16,7 @@
 #include "platform/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 
@@ -50,14 +51,7 @@ EnemyManager::~EnemyManager() {
   if (instance == this) instance = nullptr;
 }
 
-void EnemyManager::Awake() {
-  if (instance && instance != this) {
-    Engine::Get().Destroy(gameObject());
-    return;
-  }
-  instance = this;
-  Engine::Get().DontDestroyOnLoad(gameObject());
-}
+void EnemyManager::Awake() { KeepSingleInstance(instance, this); }
 
 void EnemyManager::Start() {
   if (instance != this) return;

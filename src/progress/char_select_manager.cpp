@@ -8,6 +8,7 @@
 #include "platform/ui.h"
 #include "progress/db_manager.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -70,14 +71,7 @@ CharSelectManager::~CharSelectManager() {
   if (instance == this) instance = nullptr;
 }
 
-void CharSelectManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void CharSelectManager::Awake() { KeepSingleInstance(instance, this); }
 
 void CharSelectManager::ChangeCharacter(int number) {
   Player* p = Player::instance;

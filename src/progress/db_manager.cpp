@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "progress/record_file.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -49,14 +50,7 @@ DBManager::~DBManager() {
   if (instance == this) instance = nullptr;
 }
 
-void DBManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void DBManager::Awake() { KeepSingleInstance(instance, this); }
 
 std::string DBManager::SavePath() const { return Application::persistentDataPath() + "/" + kSaveFileName; }
 

@@ -9,6 +9,7 @@
 #include "progress/char_select_manager.h"
 #include "progress/db_manager.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -44,14 +45,7 @@ Timer::~Timer() {
   if (instance == this) instance = nullptr;
 }
 
-void Timer::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void Timer::Awake() { KeepSingleInstance(instance, this); }
 
 void Timer::Start() { StartCoroutine(StopWatch()); }
 

@@ -25,6 +25,7 @@
 #include "run/shake_camera.h"
 #include "services/admob_manager.h"
 #include "services/app_review.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -97,14 +98,7 @@ GameManager::~GameManager() {
   if (instance == this) instance = nullptr;
 }
 
-void GameManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void GameManager::Awake() { KeepSingleInstance(instance, this); }
 
 void GameManager::Start() {
   if (instance != this) return;

@@ -6,6 +6,7 @@
 #include "platform/frame_clock.h"
 #include "platform/ui.h"
 #include "services/admob_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 
@@ -13,14 +14,7 @@ ReviveManager::~ReviveManager() {
   if (instance == this) instance = nullptr;
 }
 
-void ReviveManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void ReviveManager::Awake() { KeepSingleInstance(instance, this); }
 
 void ReviveManager::OnEnable() {
   if (reviveTimeSlider) reviveTimeSlider->SetValue(reviveTimeSlider->maxValue);

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -16,14 +17,7 @@ AdmobManager::~AdmobManager() {
   if (instance == this) instance = nullptr;
 }
 
-void AdmobManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void AdmobManager::Awake() { KeepSingleInstance(instance, this); }
 
 void AdmobManager::Start() {
   if (AdNetwork* network = AdNetwork::Get()) network->Initialize([] {});

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "progress/db_manager.h"
 #include "run/game_manager.h"
+#include "platform/singleton.h"
 
 namespace zed {
 namespace {
@@ -19,14 +20,7 @@ AppReview::~AppReview() {
   if (instance == this) instance = nullptr;
 }
 
-void AppReview::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void AppReview::Awake() { KeepSingleInstance(instance, this); }
 
 void AppReview::RequestReview() {
   if (Application::platform() != RuntimePlatform::Android) return;
