@@ -235,22 +235,21 @@ void Engine::WalkAll(const std::function<bool(GameObject*)>& visit) const {
     if (!rec(r.get())) return;
 }
 
-GameObject* Engine::Find(std::string_view name) const {
+GameObject* Engine::FindFirst(const std::function<bool(const GameObject*)>& match) const {
   GameObject* found = nullptr;
   Walk([&](GameObject* o) {
-    if (o->name == name) found = o;
+    if (match(o)) found = o;
     return !found;
   });
   return found;
 }
 
+GameObject* Engine::Find(std::string_view name) const {
+  return FindFirst([name](const GameObject* o) { return o->name == name; });
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  Walk([&](GameObject* o) {
-    if (o->tag == tag) found = o;
-    return !found;
-  });
-  return found;
+  return FindFirst([tag](const GameObject* o) { return o->tag == tag; });
 }
 
 // ---- the frame ----

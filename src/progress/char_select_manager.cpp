@@ -150,18 +150,15 @@ void CharSelectManager::SelectCharacter(int number) {
   if (DBManager* db = DBManager::instance) db->SaveCurrentData();
 }
 
-void CharSelectManager::SelectButtonEnableTrue() {
-  Button* b = GameManager::instance ? GameManager::instance->shopSelectButton : nullptr;
-  if (!b) return;
-  b->SetEnabled(true);
-  if (GameObject* lock = b->gameObject()->FindChild("SelectNo")) lock->SetActive(false);
-}
+void CharSelectManager::SelectButtonEnableTrue() { SetSelectable(true); }
 
-void CharSelectManager::SelectButtonEnableFalse() {
+void CharSelectManager::SelectButtonEnableFalse() { SetSelectable(false); }
+
+void CharSelectManager::SetSelectable(bool selectable) {
   Button* b = GameManager::instance ? GameManager::instance->shopSelectButton : nullptr;
   if (!b) return;
-  b->SetEnabled(false);
-  if (GameObject* lock = b->gameObject()->FindChild("SelectNo")) lock->SetActive(true);
+  b->SetEnabled(selectable);
+  if (GameObject* lock = b->gameObject()->FindChild("SelectNo")) lock->SetActive(!selectable);
 }
 
 std::string CharSelectManager::GetTotalRequirementString(int value) const { return "Total " + std::to_string(value); }

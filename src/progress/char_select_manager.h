@@ -47,6 +47,10 @@ class CharSelectManager : public Component {
   bool IsGameOverSatisfied(int value) const;
   bool IsPlayTimeSatisfied(int value) const;
   int CharTemplateCount() const { return static_cast<int>(charTemplates.size()); }
+
+ private:
+  // The select button reacts to presses, and the lock mark over it hides, exactly when the hero can be chosen.
+  void SetSelectable(bool selectable);
 };
 
 }  // namespace zed

@@ -54,14 +54,10 @@ void TutorialPlayer::ReportPress() {
 }
 
 void TutorialPlayer::TurnButton() {
+  // Turning is an attack on the side now faced.
   isRight = !isRight;
   Flip();
-  SetTrigger("AttackTrigger");
-  PlayAttackSound();
-  Strike(isRight);
-  if (tutoEnemyManager) tutoEnemyManager->GoNextTurn();
-  ReportPress();
-  StartCoroutine(ResetBool("Attack"));
+  AttackButton();
 }
 
 void TutorialPlayer::AttackButton() {
