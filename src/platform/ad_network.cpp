@@ -1,7 +1,6 @@
 #include "platform/ad_network.h"
 
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -121,7 +120,7 @@ void AdNetwork::Show(const std::shared_ptr<Ad>& ad) {
 std::string AdNetwork::DeliverManual(const std::string& eventName) {
   const ManualEvent* m = nullptr;
   for (const ManualEvent& candidate : kManualEvents)
-    if (eventName == candidate.name) m = &candidate;
+    if (!m && eventName == candidate.name) m = &candidate;
   if (!m) {
     std::string known;
     for (const ManualEvent& candidate : kManualEvents) known += std::string(known.empty() ? "" : ", ") + candidate.name;
@@ -171,12 +170,12 @@ void AdNetwork::BeginFrame() {
 
 void AdNetwork::HandOverDueLoads() {
   for (auto it = loads_.begin(); it != loads_.end();) {
-    // Not before it is due, and never waiting on the background thread: an answer not ready yet comes later.
-    bool due = Time::time() >= it->dueAt && it->answer.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
-    if (!due) {
+    if (Time::time() < it->dueAt) {
       ++it;
       continue;
     }
+    // Due in game time, so taken now even if the thread is still finishing: a headless run outpaces the clock,
+    // and an answer that waited for the thread would land on a different frame from run to run.
     bool filled = it->answer.get();
     if (auto ad = it->ad.lock()) {
       ad->loading_ = false;

@@ -64,14 +64,20 @@ void AdmobManager::LoadRewardAd() {
       case AdEvent::EarnedReward:
         successRewardAds = true;
         adsSuccessOrClosed = true;
+        shownAdvertEnded_ = true;
         break;
       case AdEvent::Closed:
       case AdEvent::FailedToShow:
+        adsSuccessOrClosed = true;
+        shownAdvertEnded_ = true;
+        break;
       case AdEvent::FailedToLoad:
         adsSuccessOrClosed = true;
         break;
       case AdEvent::Loaded:
-        adsSuccessOrClosed = false;
+        // The next advert may finish loading in the same frame as the shown one ends; its answer must not wipe
+        // out that end before the game-over sequence has read it, or the sequence would wait for ever.
+        if (!shownAdvertEnded_) adsSuccessOrClosed = false;
         break;
       case AdEvent::Opened:
         break;
@@ -86,6 +92,7 @@ void AdmobManager::ShowFrontAd() {
 }
 
 void AdmobManager::ShowRewardAd() {
+  shownAdvertEnded_ = false;
   if (AdNetwork* network = AdNetwork::Get()) network->Show(rewardAd);
   LoadRewardAd();
 }

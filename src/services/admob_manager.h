@@ -45,6 +45,7 @@ class AdmobManager : public Component {
  private:
   Routine LoadingCanvas();
   void HideLoadingCanvas();
+  bool shownAdvertEnded_ = false;  // the rewarded advert last shown has paid out, closed or failed to show
 };
 
 }  // namespace zed

@@ -125,6 +125,23 @@ TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
   EXPECT_EQ(Dump()["game"]["totalGameOverCount"], 1);
 }
 
+TEST_F(ServicesScenario, NextAdvertLoadingInTheFrameTheShownOneClosesDoesNotStrandTheOffer) {
+  Boot();
+  Frames(1);
+  ASSERT_EQ(Run("ads banner-failed"), "");
+  ASSERT_EQ(Run("ads reward-loaded"), "");
+  Frames(1);
+  Press("Start");
+  DieWithScore(70);
+  Press("ReviveWatch");
+  // Both reports reach the game in the same frame: the shown advert closed, then its successor loaded.
+  ASSERT_EQ(Run("ads reward-closed"), "");
+  ASSERT_EQ(Run("ads reward-loaded"), "");
+  Frames(2);
+  EXPECT_TRUE(Screen("GameOver Panel"));
+  EXPECT_FALSE(Screen("reviveCanvas"));
+}
+
 TEST_F(ServicesScenario, FailedRewardedLoadMeansNoOfferForTheLaunch) {
   Boot();
   Frames(1);
