@@ -25,6 +25,7 @@ constexpr std::array<MapSetting, 6> kMaps{{{"GREEN", 0, 0},
 
 constexpr int kMapSortingOrder = -100;
 constexpr int kCloudSortingOrder = -90;
+constexpr float kMapWidth = 23;  // world units
 // The cloud band hangs in the upper sky of the view.
 constexpr Vector3 kCloudOffset{0, 4.1f, 0};
 
@@ -49,6 +50,12 @@ void BuildMaps(GameSceneContext& /*ctx*/) {
     map->SetLocalPosition({m.x, m.y, 0});
     clouds[i] = MakeSpriteObject(std::string(m.name) + " Clouds", map, base + "_clouds.png", kCloudSortingOrder);
     clouds[i]->SetLocalPosition(kCloudOffset);
+    // The band's picture is wider than a map; drawn as it is, its ends would hang over the neighbouring maps
+    // and show at the edges of their views. Scaled evenly to the map's width, it stays on its own map.
+    if (const Sprite* band = clouds[i]->GetComponent<SpriteRenderer>()->sprite; band && band->worldWidth() > kMapWidth) {
+      const float s = kMapWidth / band->worldWidth();
+      clouds[i]->SetLocalScale({s, s, 1});
+    }
   }
   auto* cloudManager = e.CreateObject("CloudManager")->AddComponent<CloudManager>();
   cloudManager->greenCloud = clouds[0];

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -43,11 +44,12 @@ void BuildPauseAndSettings(GameSceneContext& ctx) {
   // Pause: resume and home, with the two switches.
   GameObject* pausePanel = MakeMenuScreen("pauseCanvas", "PAUSED");
   ctx.pauseCanvas = pausePanel->root();
-  PauseBtn* pause = MakeSwitches(pausePanel, "PauseSfx", "PauseBgm", 110);
-  pause->rePlayBtn = MakeButton(pausePanel, "Resume", {150, 330, 128, 128}, "Sprite/UI/btn_resume.png", [pause] { pause->ClickReplay(); });
-  pause->homeBtn = MakeButton(pausePanel, "Home", {362, 330, 128, 128}, "Sprite/UI/btn_home.png", [pause] { pause->ClickHome(); });
-  MakeText(pausePanel, "Resume Label", {110, 462, 208, 40}, "Resume", 26);
-  MakeText(pausePanel, "Home Label", {322, 462, 208, 40}, "Home", 26);
+  // Two rows of round buttons with their labels, spaced evenly between the title and the panel's frame.
+  PauseBtn* pause = MakeSwitches(pausePanel, "PauseSfx", "PauseBgm", 116);
+  pause->rePlayBtn = MakeButton(pausePanel, "Resume", {150, 306, 128, 128}, "Sprite/UI/btn_resume.png", [pause] { pause->ClickReplay(); });
+  pause->homeBtn = MakeButton(pausePanel, "Home", {362, 306, 128, 128}, "Sprite/UI/btn_home.png", [pause] { pause->ClickHome(); });
+  MakeText(pausePanel, "Resume Label", {110, 438, 208, 40}, "Resume", 26);
+  MakeText(pausePanel, "Home Label", {322, 438, 208, 40}, "Home", 26);
   if (ctx.pauseButton) ctx.pauseButton->onClick = [pause] { pause->ClickPauseBtn(); };
 
   // Settings: the two switches and back.
@@ -60,13 +62,15 @@ void BuildPauseAndSettings(GameSceneContext& ctx) {
   // The back key quits on Android (and nowhere else).
   Engine::Get().CreateObject("GameQuitManager")->AddComponent<GameQuitManager>();
 
-  // On the desktop, losing the window's focus during a run pauses it, as the pause button would. This is the
-  // scene's only focus action; building the scene again replaces it rather than adding a second one.
+  // On the desktop, losing the window's focus during a run pauses it, as the pause button would (the button is
+  // shown only during a run). This is the scene's only focus action; building the scene again replaces it
+  // rather than adding a second one.
   if (Input* input = Input::Get()) {
     input->onFocusLost.clear();
-    input->onFocusLost.push_back([] {
-      if (Input* in = Input::Get()) in->PressButtonNamed("Pause");
-    });
+    if (Application::platform() == RuntimePlatform::Desktop)
+      input->onFocusLost.push_back([] {
+        if (Input* in = Input::Get()) in->PressButtonNamed("Pause");
+      });
   }
 }
 
