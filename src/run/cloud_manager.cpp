@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
+#include "platform/singleton.h"
 
 namespace zed {
 
@@ -11,14 +12,7 @@ CloudManager::~CloudManager() {
   if (instance == this) instance = nullptr;
 }
 
-void CloudManager::Awake() {
-  if (instance == nullptr) {
-    instance = this;
-    Engine::Get().DontDestroyOnLoad(gameObject());
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void CloudManager::Awake() { KeepSingleInstance(instance, this); }
 
 void CloudManager::SetCurrentCloud(GameManager::Map map) {
   switch (map) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
+#include "platform/singleton.h"
 #include "platform/ui.h"
 
 namespace zed {
@@ -12,14 +13,7 @@ ControlInfoBoxHighlight::~ControlInfoBoxHighlight() {
   if (instance == this) instance = nullptr;
 }
 
-void ControlInfoBoxHighlight::Awake() {
-  if (instance == nullptr) {
-    Engine::Get().DontDestroyOnLoad(gameObject());
-    instance = this;
-  } else {
-    Engine::Get().Destroy(gameObject());
-  }
-}
+void ControlInfoBoxHighlight::Awake() { KeepSingleInstance(instance, this); }
 
 void ControlInfoBoxHighlight::Start() {
   for (Text* label : {text1, text2, text3})
