@@ -1,6 +1,7 @@
 #include "progress/character_name_label.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 #include "combat/player.h"
@@ -10,8 +11,10 @@
 namespace zed {
 namespace {
 
-// "LightningSwordGirl" -> "Lightning Sword Girl".
+// The shown name: "LightningSwordGirl" -> "Lightning Sword Girl", apart from the few that read better otherwise.
 std::string Spaced(const char* name) {
+  if (std::strcmp(name, "FireFighter") == 0) return "Firefighter";
+  if (std::strcmp(name, "SpeedSwordMan") == 0) return "Speed Swordsman";
   std::string out;
   for (const char* c = name; *c; ++c) {
     if (c != name && std::isupper(static_cast<unsigned char>(*c))) out += ' ';

@@ -13,6 +13,16 @@ void SetPicture(Button* button, const Sprite* sprite) {
   if (button && button->targetImage) button->targetImage->sprite = sprite;
 }
 
+// The music follows its switch at once, wherever the player is.
+void ApplyMusic(bool on) {
+  if (!AudioManager::instance) return;
+  if (on) {
+    AudioManager::instance->Play("background");
+  } else {
+    AudioManager::instance->Stop("background");
+  }
+}
+
 }  // namespace
 
 void PauseBtn::RefreshPictures() {
@@ -40,33 +50,27 @@ void PauseBtn::ClickReplay() {
   gm->pauseCanvas->SetActive(false);
 }
 
-void PauseBtn::ClickSfx() {
-  GameManager* gm = GameManager::instance;
+// Flips one switch in the game and in the save record, shows its picture, applies it, logs it and saves at
+// once, in that order.
+void PauseBtn::Toggle(bool& flag, bool DBManager::Data::*saved, Button* button, const Sprite* onSprite,
+                      const Sprite* offSprite, const char* what, void (*apply)(bool on)) {
   DBManager* db = DBManager::instance;
-  bool on = !gm->listenSfx;
-  gm->listenSfx = on;
-  SetPicture(sfxBtn, on ? sfxBtnSprite : sfxBtnNoSprite);
-  if (db) db->data.listenSfx = on;
-  Log::Debug(std::string("Save : ") + (on ? "Sfx True" : "Sfx False"));
+  bool on = !flag;
+  flag = on;
+  SetPicture(button, on ? onSprite : offSprite);
+  if (db) db->data.*saved = on;
+  if (apply) apply(on);
+  Log::Debug(std::string("Save : ") + what + (on ? " True" : " False"));
   if (db) db->SaveCurrentData();
 }
 
+void PauseBtn::ClickSfx() {
+  Toggle(GameManager::instance->listenSfx, &DBManager::Data::listenSfx, sfxBtn, sfxBtnSprite, sfxBtnNoSprite, "Sfx");
+}
+
 void PauseBtn::ClickBgm() {
-  GameManager* gm = GameManager::instance;
-  DBManager* db = DBManager::instance;
-  bool on = !gm->listenBgm;
-  gm->listenBgm = on;
-  SetPicture(bgmBtn, on ? bgmBtnSprite : bgmBtnNoSprite);
-  if (db) db->data.listenBgm = on;
-  if (AudioManager::instance) {
-    if (on) {
-      AudioManager::instance->Play("background");
-    } else {
-      AudioManager::instance->Stop("background");
-    }
-  }
-  Log::Debug(std::string("Save : ") + (on ? "Bgm True" : "Bgm False"));
-  if (db) db->SaveCurrentData();
+  Toggle(GameManager::instance->listenBgm, &DBManager::Data::listenBgm, bgmBtn, bgmBtnSprite, bgmBtnNoSprite, "Bgm",
+         ApplyMusic);
 }
 
 void PauseBtn::ClickHome() { GameManager::instance->ShowTitleView(); }

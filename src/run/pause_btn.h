@@ -2,6 +2,7 @@
 // The actions of the pause and settings screens: pause and resume, the effects and music switches with their
 // pictures (each change saved at once), and the buttons back to the title screen.
 #include "platform/component.h"
+#include "progress/db_manager.h"
 
 namespace zed {
 
@@ -30,6 +31,8 @@ class PauseBtn : public Component {
 
  private:
   void RefreshPictures();
+  void Toggle(bool& flag, bool DBManager::Data::*saved, Button* button, const Sprite* onSprite, const Sprite* offSprite,
+              const char* what, void (*apply)(bool on) = nullptr);
 };
 
 }  // namespace zed

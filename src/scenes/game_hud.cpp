@@ -16,12 +16,20 @@ constexpr int kControlSortOrder = 6;
 constexpr float kHpMin = 0;
 constexpr float kHpMax = 100;
 constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
-constexpr Color kHintColor{0.27f, 0.16f, 0.07f, 1};  // dark ink on the pale box
+// The three controls in one row along the bottom, clear of the field.
+constexpr UiRect kTurnRect{60, 490, 200, 200};
+constexpr UiRect kBothRect{540, 490, 200, 200};
+constexpr UiRect kAttackRect{1020, 490, 200, 200};
 
-// The hint labels name the on-screen button and the keys that press it.
-constexpr const char* kHints[3] = {"TURN  (\u2190 / \u2192)  turn round and strike",
-                                   "ATTACK  (\u2190 / \u2192)  strike the side you face",
-                                   "BOTH  (Space / \u2193)  strike left and right"};
+// The hint labels name the on-screen button and the keys that press it; each is inked in a dark shade of its
+// button's colour so that the line and the button go together at a glance.
+struct Hint {
+  const char* text;
+  Color ink;
+};
+constexpr Hint kHints[3] = {{"TURN  (\u2190 / \u2192)  turn round and strike", {0.07f, 0.25f, 0.58f, 1}},
+                            {"ATTACK  (\u2190 / \u2192)  strike the side you face", {0.66f, 0.12f, 0.08f, 1}},
+                            {"BOTH  (Space / \u2193)  strike left and right", {0.4f, 0.14f, 0.6f, 1}}};
 
 void BuildScoreScreen(GameSceneContext& ctx) {
   GameObject* canvas = MakeCanvas("scoreCanvas", kScoreSortOrder, false);
@@ -39,11 +47,10 @@ void BuildControlScreen(GameSceneContext& ctx) {
   GameObject* canvas = MakeCanvas("controlCanvas", kControlSortOrder, false);
   ctx.controlCanvas = canvas;
   Player* player = ctx.playerComponent;
-  ctx.turnBtn = MakeButton(canvas, "Turn", {60, 490, 200, 200}, "Sprite/UI/btn_turn.png", [player] { player->TurnButton(); });
+  ctx.turnBtn = MakeButton(canvas, "Turn", kTurnRect, "Sprite/UI/btn_turn.png", [player] { player->TurnButton(); });
   ctx.attackLRBtn =
-      MakeButton(canvas, "AttackLR", {540, 500, 200, 200}, "Sprite/UI/btn_attack_lr.png", [player] { player->LeftRightAttackButton(); });
-  ctx.attackBtn =
-      MakeButton(canvas, "Attack", {1020, 490, 200, 200}, "Sprite/UI/btn_attack.png", [player] { player->AttackButton(); });
+      MakeButton(canvas, "AttackLR", kBothRect, "Sprite/UI/btn_attack_lr.png", [player] { player->LeftRightAttackButton(); });
+  ctx.attackBtn = MakeButton(canvas, "Attack", kAttackRect, "Sprite/UI/btn_attack.png", [player] { player->AttackButton(); });
 
   // The hint box floats in the sky above the field, clear of the hero and the queues.
   Image* box = MakeImage(canvas, "Info", {330, 208, 620, 118}, "Sprite/UI/info_box.png");
@@ -52,8 +59,8 @@ void BuildControlScreen(GameSceneContext& ctx) {
   auto* hints = info->AddComponent<ControlInfoBoxHighlight>();
   Text* labels[3] = {};
   for (int i = 0; i < 3; ++i) {
-    labels[i] = MakeText(info, "text" + std::to_string(i + 1), {24, 10 + 34.0f * static_cast<float>(i), 572, 32}, kHints[i], 24,
-                         kHintColor, TextAlign::Left, true);
+    labels[i] = MakeText(info, "text" + std::to_string(i + 1), {24, 10 + 34.0f * static_cast<float>(i), 572, 32}, kHints[i].text,
+                         24, kHints[i].ink, TextAlign::Left, true);
     labels[i]->outline = false;
   }
   hints->text1 = labels[0];

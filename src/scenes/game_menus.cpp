@@ -18,10 +18,12 @@ constexpr Color kNewRecordColor{1, 0.78f, 0.1f, 1};
 constexpr Color kPlate{0, 0, 0, 0.5f};
 constexpr Color kDim{0, 0, 0, 0.6f};
 
-// Both panels keep the hero in view in the middle of the field: big buttons below it, the rest to the sides.
-constexpr UiRect kMainButton{460, 480, 360, 100};
-constexpr UiRect kLeftButton{60, 600, 300, 90};
-constexpr UiRect kRightButton{920, 600, 300, 90};
+// Both panels keep the hero in view in the middle of the field: the big button just below it, the smaller ones in
+// a row under that (one of them alone in the middle).
+constexpr UiRect kMainButton{460, 470, 360, 100};
+constexpr UiRect kLeftButton{300, 596, 300, 90};
+constexpr UiRect kRightButton{680, 596, 300, 90};
+constexpr UiRect kMiddleButton{490, 596, 300, 90};
 
 Button* MenuButton(GameObject* parent, const std::string& name, UiRect rect, std::function<void()> onClick,
                    const std::string& label, int fontSize) {
@@ -55,14 +57,14 @@ void BuildGameOverPanel(GameSceneContext& ctx, GameObject* panel) {
   GameObject* over = MakePanel(panel, "GameOver Panel", {0, 0, kCanvasWidth, kCanvasHeight});
   over->SetActive(false);
   // Title, record label and the two scores fill the sky between the banner and the queues.
-  MakeText(over, "GameOver Title", {0, 58, kCanvasWidth, 92}, "GAME OVER", 84, kGameOverColor, TextAlign::Center, true);
+  MakeText(over, "GameOver Title", {0, 60, kCanvasWidth, 92}, "GAME OVER", 84, kGameOverColor, TextAlign::Center, true);
   ctx.newRecordText = MakeText(over, "newRecordText", {0, 150, kCanvasWidth, 52}, "NEW RECORD!", 42, kNewRecordColor,
                                TextAlign::Center, true);
   ctx.newRecordText->gameObject()->SetActive(false);  // shown by a game over that beats the best score
   ctx.gameOverScoreText = ScoreBox(over, "gameOverScoreText", {170, 204, 280, 120}, "SCORE");
   ctx.gameOverBestScoreText = ScoreBox(over, "gameOverBestScoreText", {830, 204, 280, 120}, "BEST");
   MenuButton(over, "Restart", kMainButton, [game] { game->GameStart(); }, "RESTART", 44);
-  MenuButton(over, "Characters", kLeftButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
+  MenuButton(over, "Characters", kMiddleButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
 }
 
 void BuildReviveScreen(GameSceneContext& ctx) {

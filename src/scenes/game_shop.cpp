@@ -36,13 +36,15 @@ void BuildProgress(GameSceneContext& ctx) {
   // The character-select screen: the hero stands on the field in the middle; the screen frames it.
   GameObject* shop = MakeCanvas("shopCanvas", kShopSortOrder, false);
   ctx.shopCanvas = shop;
-  MakeRect(shop, "Top Bar", {0, 0, kCanvasWidth, 120}, {0, 0, 0, 0.45f})->raycastTarget = false;
-  MakeText(shop, "Title", {340, 18, 600, 80}, "CHARACTERS", 54, kCaptionColor, TextAlign::Center, true);
+  // The top middle belongs to the banner advert: the title sits in the bar just below it, the two totals in the
+  // bar's corners.
+  MakeRect(shop, "Top Bar", {0, 0, kCanvasWidth, 132}, {0, 0, 0, 0.45f})->raycastTarget = false;
+  MakeText(shop, "Title", {340, 60, 600, 68}, "CHARACTERS", 50, kCaptionColor, TextAlign::Center, true);
   MakeText(shop, "Best Caption", {40, 20, 220, 40}, "BEST", 28, kCaptionColor, TextAlign::Left, true);
-  ctx.shopBestScoreText = MakeText(shop, "shopBestScoreText", {40, 60, 260, 50}, "0", 40, Color::White(), TextAlign::Left, true);
+  ctx.shopBestScoreText = MakeText(shop, "shopBestScoreText", {40, 60, 260, 56}, "0", 44, Color::White(), TextAlign::Left, true);
   MakeText(shop, "Total Caption", {1020, 20, 220, 40}, "TOTAL", 28, kCaptionColor, TextAlign::Right, true);
   ctx.shopTotalScoreText =
-      MakeText(shop, "shopTotalScoreText", {980, 60, 260, 50}, "0", 40, Color::White(), TextAlign::Right, true);
+      MakeText(shop, "shopTotalScoreText", {980, 60, 260, 56}, "0", 44, Color::White(), TextAlign::Right, true);
 
   Text* name = MakeText(shop, "Character Name", {340, 220, 600, 60}, "", 44, Color::White(), TextAlign::Center, true);
   shop->AddComponent<CharacterNameLabel>()->label = name;

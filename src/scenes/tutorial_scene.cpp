@@ -28,6 +28,12 @@ namespace {
 
 constexpr Vector3 kHeroSpot{0, -0.44f, 0};
 constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
+constexpr Color kHintColor{0.27f, 0.16f, 0.07f, 1};  // dark ink on the pale box
+// The three controls stand exactly where the game's stand, so the hands learn the real places.
+constexpr UiRect kTurnRect{60, 490, 200, 200};
+constexpr UiRect kBothRect{540, 490, 200, 200};
+constexpr UiRect kAttackRect{1020, 490, 200, 200};
+constexpr const char* kMenuButton = "Sprite/UI/btn_menu.png";
 
 GameObject* MakeTutoZombie() {
   GameObject* z = Engine::Get().CreateObject("TutoZombie");
@@ -94,7 +100,7 @@ void BuildTutorialScene() {
   db->data.viewTutorial = true;
   hero->tutoManager = manager;
 
-  // Control screen: the three buttons, the side markers, a hint, and a way out for now.
+  // Control screen: the three buttons where the game has them, the side markers, the hint box, a way out for now.
   GameObject* control = MakeCanvas("tutoControlCanvas", 5);
   manager->tutoControlCanvas = control;
   manager->outRectRight = MakeImage(control, "outRectRight", {668, 262, 230, 220}, "Sprite/UI/side_marker.png");
@@ -102,36 +108,45 @@ void BuildTutorialScene() {
   manager->outRectRight->raycastTarget = false;
   manager->outRectLeft->raycastTarget = false;
   manager->outRectLeft->gameObject()->SetActive(false);
-  MakeRect(control, "Hint Back", {190, 128, 900, 64}, {0, 0, 0, 0.45f})->raycastTarget = false;
+  MakeText(control, "Title", {340, 22, 600, 80}, "TRAINING", 54, kCaptionColor, TextAlign::Center, true);
+  // The same pale box and dark ink as the game's control hints, between the title and the markers.
+  Image* hintBox = MakeImage(control, "Hint Box", {290, 112, 700, 96}, "Sprite/UI/info_box.png");
+  hintBox->raycastTarget = false;
   auto* hint = control->AddComponent<TutorialHintLabel>();
-  hint->label = MakeText(control, "Hint", {190, 128, 900, 64}, "", 32, Color::White(), TextAlign::Center, true);
+  hint->label = MakeText(hintBox->gameObject(), "Hint", {20, 0, 660, 96}, "", 30, kHintColor, TextAlign::Center, true);
+  hint->label->outline = false;
   hint->tutoManager = manager;
-  MakeText(control, "Title", {340, 30, 600, 80}, "TRAINING", 54, kCaptionColor, TextAlign::Center, true);
-  manager->turnBtn = MakeButton(control, "TutoTurn", {70, 490, 200, 200}, "Sprite/UI/btn_turn.png", [hero] { hero->TurnButton(); });
+  manager->turnBtn = MakeButton(control, "TutoTurn", kTurnRect, "Sprite/UI/btn_turn.png", [hero] { hero->TurnButton(); });
   manager->leftRightAttackBtn =
-      MakeButton(control, "TutoAttackLR", {540, 500, 200, 200}, "Sprite/UI/btn_attack_lr.png", [hero] { hero->LeftRightAttackButton(); });
-  manager->attackBtn = MakeButton(control, "TutoAttack", {1010, 490, 200, 200}, "Sprite/UI/btn_attack.png", [hero] { hero->AttackButton(); });
+      MakeButton(control, "TutoAttackLR", kBothRect, "Sprite/UI/btn_attack_lr.png", [hero] { hero->LeftRightAttackButton(); });
+  manager->attackBtn = MakeButton(control, "TutoAttack", kAttackRect, "Sprite/UI/btn_attack.png", [hero] { hero->AttackButton(); });
   manager->turnBtn->SetEnabled(false);
   manager->leftRightAttackBtn->SetEnabled(false);
-  MakeButton(control, "TutoLeave", {1040, 24, 220, 70}, "Sprite/UI/btn_menu.png", [manager] { manager->GoRealGameWorld(); },
-             "SKIP", 30);
+  Button* leave =
+      MakeButton(control, "TutoLeave", {1040, 24, 220, 70}, kMenuButton, [manager] { manager->GoRealGameWorld(); }, "SKIP", 30);
 
-  // Success screen.
+  // Success screen: playing on is the big button; training again and skipping it for good are smaller.
   GameObject* success = MakeCanvas("tutoSuccessCanvas", 10, false);
   manager->tutoSuccessCanvas = success;
   MakeRect(success, "Dim", {0, 0, kCanvasWidth, kCanvasHeight}, {0, 0, 0, 0.5f});
   GameObject* panel = MakeImage(success, "Panel", {320, 100, 640, 520}, "Sprite/UI/panel.png")->gameObject();
-  MakeText(panel, "Title", {0, 30, 640, 80}, "WELL DONE!", 60, kCaptionColor, TextAlign::Center, true);
-  MakeText(panel, "Subtitle", {0, 110, 640, 50}, "You know all three strikes.", 30);
-  MakeButton(panel, "TutoPlay", {140, 180, 360, 100}, "Sprite/UI/btn_menu.png", [manager] { manager->GoRealGameWorld(); }, "PLAY", 40);
-  MakeButton(panel, "TutoAgain", {140, 295, 360, 100}, "Sprite/UI/btn_menu.png", [manager] { manager->AgainTutorial(); }, "AGAIN", 40);
-  MakeButton(panel, "TutoSkip", {140, 410, 360, 90}, "Sprite/UI/btn_menu.png", [manager] { manager->AlwaysTutoSkip(); },
-             "DON'T SHOW AGAIN", 28);
+  MakeText(panel, "Title", {0, 26, 640, 76}, "WELL DONE!", 60, kCaptionColor, TextAlign::Center, true);
+  MakeText(panel, "Subtitle", {0, 100, 640, 44}, "You know all three strikes.", 30);
+  Button* play = MakeButton(panel, "TutoPlay", {140, 164, 360, 100}, kMenuButton, [manager] { manager->GoRealGameWorld(); }, "PLAY", 44);
+  Button* again =
+      MakeButton(panel, "TutoAgain", {170, 290, 300, 80}, kMenuButton, [manager] { manager->AgainTutorial(); }, "TRAIN AGAIN", 30);
+  Button* skip = MakeButton(panel, "TutoSkip", {170, 390, 300, 80}, kMenuButton, [manager] { manager->AlwaysTutoSkip(); },
+                            "DON'T SHOW AGAIN", 24);
+  // The menu buttons press in as the game's do.
+  const Sprite* pressed = Resources::LoadSprite("Sprite/UI/btn_menu_pressed.png");
+  for (Button* b : {leave, play, again, skip}) b->pressedSprite = pressed;
 
-  // Loading cover, above everything, shown from the manager's creation until the launch decision.
+  // Loading cover, above everything, shown from the manager's creation until the launch decision. It looks like
+  // the game's launch cover, so a launch that goes straight to the game shows one cover throughout.
   GameObject* loading = MakeCanvas("loadSceneCancas", 100, false);
   MakeRect(loading, "Cover", {0, 0, kCanvasWidth, kCanvasHeight}, {0.05f, 0.06f, 0.1f, 1});
-  MakeText(loading, "Loading", {0, 320, kCanvasWidth, 80}, "Loading...", 48, Color::White(), TextAlign::Center, true);
+  MakeImage(loading, "Logo", {230, 190, 820, 240}, "Sprite/UI/logo.png")->raycastTarget = false;
+  MakeText(loading, "Loading", {0, 470, kCanvasWidth, 70}, "Loading...", 44, Color::White(), TextAlign::Center, true);
 
   auto* enemies = managers->AddComponent<TutorialEnemyManager>();
   enemies->tutoPlayer = hero->gameObject();
