@@ -83,7 +83,7 @@ void BM_TurnWithStrike(benchmark::State& state) {
   int64_t before = bench::HeapAllocations();
   long long turns = 0;
   for (auto _ : state) {
-    GameManager::instance->hpSlider->SetValue(100);
+    GameManager::instance->hpSlider->SetValue(GameManager::instance->hpSlider->maxValue);
     game.Run("press AttackLR");
     for (int i = 0; i < 9; ++i) engine.RunFrame(1.0f / 60);
     if (!GameManager::instance->gameOverCheck) {

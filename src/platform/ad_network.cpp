@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/frame_clock.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 
 namespace zed {
@@ -43,6 +44,15 @@ GameObject* MakeUi(GameObject* parent, const char* name, UiRect rect) {
   GameObject* o = Engine::Get().CreateObject(name, parent);
   o->AddComponent<RectTransform>(rect);
   return o;
+}
+
+// The game's own picture when the assets are there; the advert falls back to plain shapes without them.
+const Sprite* OptionalSprite(const char* path) {
+  try {
+    return Resources::LoadSprite(path);
+  } catch (const AssetError&) {
+    return nullptr;
+  }
 }
 
 Text* MakeLabel(GameObject* parent, const char* name, UiRect rect, const char* text, int size, Color color) {
@@ -150,7 +160,7 @@ void AdNetwork::BuildBanner() {
   GameObject* banner = MakeUi(nullptr, "Banner", {400, 0, 480, 56});
   banner->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder - 1;
   banner->AddComponent<Image>()->color = {0.08f, 0.07f, 0.16f, 0.92f};
-  MakeLabel(banner, "Text", {0, 0, 480, 56}, "ZEDLINE ad-free edition: no adverts", 24, {1, 0.85f, 0.3f, 1});
+  MakeLabel(banner, "Text", {0, 0, 480, 56}, "ZEDLINE ad-free edition", 24, {1, 0.85f, 0.3f, 1});
   e.DontDestroyOnLoad(banner);
   banner_ = banner;
 }
@@ -245,20 +255,28 @@ void AdNetwork::BuildHouseAd() {
   Engine::BuildScope scope(e);
   GameObject* houseAd = MakeUi(nullptr, "HouseAd", {0, 0, kCanvasWidth, kCanvasHeight});
   houseAd->AddComponent<Canvas>()->sortOrder = kHouseAdSortOrder;
-  houseAd->AddComponent<Image>()->color = {0.06f, 0.05f, 0.12f, 0.97f};  // full screen: covers every press
+  houseAd->AddComponent<Image>()->color = {0.06f, 0.05f, 0.12f, 1};  // full screen: covers every press
   GameObject* panel = MakeUi(houseAd, "Panel", {240, 90, 800, 540});
   MakeLabel(panel, "Caption", {0, 0, 800, 60}, "ADVERT", 28, {0.7f, 0.7f, 0.8f, 1});
-  MakeLabel(panel, "Title", {0, 90, 800, 90}, "ZEDLINE", 96, {1, 0.85f, 0.3f, 1});
+  if (const Sprite* logo = OptionalSprite("Sprite/UI/logo.png")) {
+    auto* image = MakeUi(panel, "Title", {110, 40, 580, 170})->AddComponent<Image>();
+    image->sprite = logo;
+    image->raycastTarget = false;
+  } else {
+    MakeLabel(panel, "Title", {0, 90, 800, 90}, "ZEDLINE", 96, {1, 0.85f, 0.3f, 1});
+  }
   MakeLabel(panel, "Edition", {0, 190, 800, 60}, "The ad-free edition", 44, Color::White());
   MakeLabel(panel, "Pitch", {0, 270, 800, 110}, "All 23 heroes, every map, no adverts.", 32, {0.85f, 0.9f, 1, 1});
   countdown_ = MakeLabel(panel, "Countdown", {0, 420, 800, 60}, "", 36, {1, 0.93f, 0.55f, 1});
-  GameObject* close = MakeUi(houseAd, "AdClose", {1176, 24, 80, 80});
+  GameObject* close = MakeUi(houseAd, "AdClose", {1184, 24, 72, 72});
   auto* closeImage = close->AddComponent<Image>();
-  closeImage->color = {0.85f, 0.2f, 0.2f, 1};
   auto* button = close->AddComponent<Button>();
   button->targetImage = closeImage;
   button->onClick = [this] { CloseHouseAd(false); };
-  MakeLabel(close, "X", {0, 0, 80, 80}, "X", 48, Color::White());
+  if ((closeImage->sprite = OptionalSprite("Sprite/UI/btn_close.png")) == nullptr) {
+    closeImage->color = {0.85f, 0.2f, 0.2f, 1};
+    MakeLabel(close, "X", {0, 0, 72, 72}, "X", 44, Color::White());
+  }
   e.DontDestroyOnLoad(houseAd);
   houseAd->SetActive(false);
   houseAd_ = houseAd;

@@ -212,9 +212,9 @@ void Engine::ForgetComponent(Component* c) {
 
 // ---- lookups ----
 
-void Engine::Walk(const std::function<bool(GameObject*)>& visit) const {
+void Engine::WalkTree(const std::function<bool(GameObject*)>& visit, bool activeOnly) const {
   std::function<bool(GameObject*)> rec = [&](GameObject* o) {
-    if (!o->activeSelf_ || o->destroyed_) return true;
+    if (activeOnly && (!o->activeSelf_ || o->destroyed_)) return true;  // an inactive object hides its subtree
     if (!visit(o)) return false;
     for (auto& c : o->children_)
       if (!rec(c.get())) return false;
@@ -224,16 +224,9 @@ void Engine::Walk(const std::function<bool(GameObject*)>& visit) const {
     if (!rec(r.get())) return;
 }
 
-void Engine::WalkAll(const std::function<bool(GameObject*)>& visit) const {
-  std::function<bool(GameObject*)> rec = [&](GameObject* o) {
-    if (!visit(o)) return false;
-    for (auto& c : o->children_)
-      if (!rec(c.get())) return false;
-    return true;
-  };
-  for (auto& r : roots_)
-    if (!rec(r.get())) return;
-}
+void Engine::Walk(const std::function<bool(GameObject*)>& visit) const { WalkTree(visit, true); }
+
+void Engine::WalkAll(const std::function<bool(GameObject*)>& visit) const { WalkTree(visit, false); }
 
 GameObject* Engine::FindFirst(const std::function<bool(const GameObject*)>& match) const {
   GameObject* found = nullptr;

@@ -25,13 +25,6 @@ constexpr UiRect kLeftButton{300, 596, 300, 90};
 constexpr UiRect kRightButton{680, 596, 300, 90};
 constexpr UiRect kMiddleButton{490, 596, 300, 90};
 
-Button* MenuButton(GameObject* parent, const std::string& name, UiRect rect, std::function<void()> onClick,
-                   const std::string& label, int fontSize) {
-  Button* b = MakeButton(parent, name, rect, "Sprite/UI/btn_menu.png", std::move(onClick), label, fontSize);
-  b->pressedSprite = Resources::LoadSprite("Sprite/UI/btn_menu_pressed.png");
-  return b;
-}
-
 // A caption over a large number on a dark plate.
 Text* ScoreBox(GameObject* parent, const std::string& name, UiRect rect, const std::string& caption) {
   GameObject* plate = MakeRect(parent, name + " Plate", rect, kPlate)->gameObject();
@@ -45,10 +38,10 @@ void BuildTitlePanel(GameSceneContext& ctx, GameObject* panel) {
   Player* player = ctx.playerComponent;
   GameObject* title = MakePanel(panel, "Title Panel", {0, 0, kCanvasWidth, kCanvasHeight});
   MakeImage(title, "Logo", {300, 70, 680, 199}, "Sprite/UI/logo.png")->raycastTarget = false;
-  MenuButton(title, "Start", kMainButton, [game] { game->GameStart(); }, "START", 44);
-  MenuButton(title, "Characters", kLeftButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
-  ctx.titleSettingsButton = MenuButton(title, "Settings", kRightButton, [player] { player->ClickSettingBtn(); }, "SETTINGS", 30);
-  MenuButton(title, "RemoveAds", {40, 24, 240, 70}, [player] { player->RemoveAds(); }, "NO ADS", 28);
+  MakeMenuButton(title, "Start", kMainButton, [game] { game->GameStart(); }, "START", 44);
+  MakeMenuButton(title, "Characters", kLeftButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
+  ctx.titleSettingsButton = MakeMenuButton(title, "Settings", kRightButton, [player] { player->ClickSettingBtn(); }, "SETTINGS", 30);
+  MakeMenuButton(title, "RemoveAds", {40, 24, 240, 70}, [player] { player->RemoveAds(); }, "NO ADS", 28);
 }
 
 void BuildGameOverPanel(GameSceneContext& ctx, GameObject* panel) {
@@ -63,8 +56,8 @@ void BuildGameOverPanel(GameSceneContext& ctx, GameObject* panel) {
   ctx.newRecordText->gameObject()->SetActive(false);  // shown by a game over that beats the best score
   ctx.gameOverScoreText = ScoreBox(over, "gameOverScoreText", {170, 204, 280, 120}, "SCORE");
   ctx.gameOverBestScoreText = ScoreBox(over, "gameOverBestScoreText", {830, 204, 280, 120}, "BEST");
-  MenuButton(over, "Restart", kMainButton, [game] { game->GameStart(); }, "RESTART", 44);
-  MenuButton(over, "Characters", kMiddleButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
+  MakeMenuButton(over, "Restart", kMainButton, [game] { game->GameStart(); }, "RESTART", 44);
+  MakeMenuButton(over, "Characters", kMiddleButton, [player] { player->ShowSelectCharacterView(); }, "CHARACTERS", 30);
 }
 
 void BuildReviveScreen(GameSceneContext& ctx) {
@@ -78,8 +71,8 @@ void BuildReviveScreen(GameSceneContext& ctx) {
   revive->reviveTimeSlider = MakeSlider(panel, "reviveTimeSlider", {20, 162, 600, 32}, "Sprite/UI/revive_back.png",
                                         "Sprite/UI/revive_fill.png", 0, kReviveSeconds, kReviveSeconds);
   revive->showRewardAdsBtn =
-      MenuButton(panel, "ReviveWatch", {140, 230, 360, 100}, [revive] { revive->ShowRewardAds(); }, "WATCH AD", 40);
-  revive->noBtn = MenuButton(panel, "ReviveNo", {140, 350, 360, 90}, [revive] { revive->ClickNoBtn(); }, "NO THANKS", 34);
+      MakeMenuButton(panel, "ReviveWatch", {140, 230, 360, 100}, [revive] { revive->ShowRewardAds(); }, "WATCH AD", 40);
+  revive->noBtn = MakeMenuButton(panel, "ReviveNo", {140, 350, 360, 90}, [revive] { revive->ClickNoBtn(); }, "NO THANKS", 34);
 }
 
 }  // namespace

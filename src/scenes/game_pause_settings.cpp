@@ -56,7 +56,7 @@ void BuildPauseAndSettings(GameSceneContext& ctx) {
   GameObject* settingsPanel = MakeMenuScreen("settingCanvas", "SETTINGS");
   ctx.settingCanvas = settingsPanel->root();
   PauseBtn* settings = MakeSwitches(settingsPanel, "SettingSfx", "SettingBgm", 120);
-  MakeButton(settingsPanel, "SettingBack", {140, 380, 360, 100}, "Sprite/UI/btn_menu.png", [settings] { settings->ClickBack(); },
+  MakeMenuButton(settingsPanel, "SettingBack", {140, 380, 360, 100}, [settings] { settings->ClickBack(); },
              "BACK", 38);
 
   // The back key quits on Android (and nowhere else).

@@ -57,9 +57,8 @@ void BuildProgress(GameSceneContext& ctx) {
   roster->RequireText = MakeText(shop, "RequireText", {390, 458, 500, 52}, "", 38, Color::White(), TextAlign::Center, true);
   roster->RequireInfoText = MakeText(shop, "RequireInfoText", {390, 510, 500, 52}, "", 36, Color::White(), TextAlign::Center, true);
 
-  Button* select = MakeButton(shop, "CharSelect", {460, 592, 360, 100}, "Sprite/UI/btn_menu.png",
+  Button* select = MakeMenuButton(shop, "CharSelect", {460, 592, 360, 100},
                               [player] { player->SelectCharacter(); }, "SELECT", 40);
-  select->pressedSprite = Resources::LoadSprite("Sprite/UI/btn_menu_pressed.png");
   MakeImage(select->gameObject(), "SelectNo", {280, 14, 72, 72}, "Sprite/UI/lock.png")->raycastTarget = false;
   ctx.shopSelectButton = select;
 }

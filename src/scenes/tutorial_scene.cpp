@@ -33,7 +33,6 @@ constexpr Color kHintColor{0.27f, 0.16f, 0.07f, 1};  // dark ink on the pale box
 constexpr UiRect kTurnRect{60, 490, 200, 200};
 constexpr UiRect kBothRect{540, 490, 200, 200};
 constexpr UiRect kAttackRect{1020, 490, 200, 200};
-constexpr const char* kMenuButton = "Sprite/UI/btn_menu.png";
 
 GameObject* MakeTutoZombie() {
   GameObject* z = Engine::Get().CreateObject("TutoZombie");
@@ -122,8 +121,7 @@ void BuildTutorialScene() {
   manager->attackBtn = MakeButton(control, "TutoAttack", kAttackRect, "Sprite/UI/btn_attack.png", [hero] { hero->AttackButton(); });
   manager->turnBtn->SetEnabled(false);
   manager->leftRightAttackBtn->SetEnabled(false);
-  Button* leave =
-      MakeButton(control, "TutoLeave", {1040, 24, 220, 70}, kMenuButton, [manager] { manager->GoRealGameWorld(); }, "SKIP", 30);
+  MakeMenuButton(control, "TutoLeave", {1040, 24, 220, 70}, [manager] { manager->GoRealGameWorld(); }, "SKIP", 30);
 
   // Success screen: playing on is the big button; training again and skipping it for good are smaller.
   GameObject* success = MakeCanvas("tutoSuccessCanvas", 10, false);
@@ -132,14 +130,9 @@ void BuildTutorialScene() {
   GameObject* panel = MakeImage(success, "Panel", {320, 100, 640, 520}, "Sprite/UI/panel.png")->gameObject();
   MakeText(panel, "Title", {0, 26, 640, 76}, "WELL DONE!", 60, kCaptionColor, TextAlign::Center, true);
   MakeText(panel, "Subtitle", {0, 100, 640, 44}, "You know all three strikes.", 30);
-  Button* play = MakeButton(panel, "TutoPlay", {140, 164, 360, 100}, kMenuButton, [manager] { manager->GoRealGameWorld(); }, "PLAY", 44);
-  Button* again =
-      MakeButton(panel, "TutoAgain", {170, 290, 300, 80}, kMenuButton, [manager] { manager->AgainTutorial(); }, "TRAIN AGAIN", 30);
-  Button* skip = MakeButton(panel, "TutoSkip", {170, 390, 300, 80}, kMenuButton, [manager] { manager->AlwaysTutoSkip(); },
-                            "DON'T SHOW AGAIN", 24);
-  // The menu buttons press in as the game's do.
-  const Sprite* pressed = Resources::LoadSprite("Sprite/UI/btn_menu_pressed.png");
-  for (Button* b : {leave, play, again, skip}) b->pressedSprite = pressed;
+  MakeMenuButton(panel, "TutoPlay", {140, 164, 360, 100}, [manager] { manager->GoRealGameWorld(); }, "PLAY", 44);
+  MakeMenuButton(panel, "TutoAgain", {170, 290, 300, 80}, [manager] { manager->AgainTutorial(); }, "TRAIN AGAIN", 30);
+  MakeMenuButton(panel, "TutoSkip", {170, 390, 300, 80}, [manager] { manager->AlwaysTutoSkip(); }, "DON'T SHOW AGAIN", 24);
 
   // Loading cover, above everything, shown from the manager's creation until the launch decision. It looks like
   // the game's launch cover, so a launch that goes straight to the game shows one cover throughout.

@@ -58,6 +58,13 @@ Button* MakeButton(GameObject* parent, const std::string& name, UiRect rect, con
   return button;
 }
 
+Button* MakeMenuButton(GameObject* parent, const std::string& name, UiRect rect, std::function<void()> onClick,
+                       const std::string& label, int fontSize) {
+  Button* b = MakeButton(parent, name, rect, "Sprite/UI/btn_menu.png", std::move(onClick), label, fontSize);
+  b->pressedSprite = Resources::LoadSprite("Sprite/UI/btn_menu_pressed.png");
+  return b;
+}
+
 Slider* MakeSlider(GameObject* parent, const std::string& name, UiRect rect, const std::string& backPath,
                    const std::string& fillPath, float minValue, float maxValue, float value, float fillInset) {
   Image* back = MakeImage(parent, name, rect, backPath);

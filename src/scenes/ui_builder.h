@@ -22,6 +22,9 @@ Text* MakeText(GameObject* parent, const std::string& name, UiRect rect, const s
 // A button on the given picture; `label` (optional) is drawn on top.
 Button* MakeButton(GameObject* parent, const std::string& name, UiRect rect, const std::string& spritePath,
                    std::function<void()> onClick, const std::string& label = "", int fontSize = 34);
+// A menu button of the game's skin (the green plate with its pressed look) with a label.
+Button* MakeMenuButton(GameObject* parent, const std::string& name, UiRect rect, std::function<void()> onClick,
+                       const std::string& label, int fontSize);
 // A slider with a background picture and a "Fill Area"/"Fill" child drawn with the fill picture.
 Slider* MakeSlider(GameObject* parent, const std::string& name, UiRect rect, const std::string& backPath,
                    const std::string& fillPath, float minValue, float maxValue, float value, float fillInset = 4);

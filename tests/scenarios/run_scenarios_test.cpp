@@ -134,12 +134,13 @@ TEST_F(RunScenario, KillScoresAPointFiveHpAndAFasterDrain) {
   EXPECT_EQ(Dump()["flying"], 0);
 
   // At a full bar the kill still scores and speeds up the drain; the HP gain is lost.
-  game().hpSlider->SetValue(100);
+  const float full = game().hpSlider->maxValue;
+  game().hpSlider->SetValue(full);
   SetField({1});
   Press("Attack");
   EXPECT_EQ(game().score, 2);
   EXPECT_FLOAT_EQ(game().hpDecreaseSpeed, 4.03f + 0.03f);
-  EXPECT_NEAR(Hp(), 100 - game().hpDecreaseSpeed * kFrame, 1e-3);
+  EXPECT_NEAR(Hp(), full - game().hpDecreaseSpeed * kFrame, 1e-3);
 
   // The next run starts from the starting drain again.
   Press("Pause");
