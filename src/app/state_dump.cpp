@@ -18,7 +18,7 @@ namespace {
 constexpr std::array kButtonNames = {
     "Start",      "Restart",    "Characters", "Settings",    "RemoveAds",  "Turn",       "Attack",
     "AttackLR",   "Pause",      "Resume",     "Home",        "PauseSfx",   "PauseBgm",   "SettingSfx",
-    "SettingBgm", "SettingBack", "CharLeft",  "CharRight",   "CharSelect", "ReviveWatch", "ReviveNo",
+    "SettingBgm", "SettingBack", "CharLeft",  "CharRight",   "CharSelect", "CharBack", "ReviveWatch", "ReviveNo",
     "TutoTurn",   "TutoAttack", "TutoAttackLR", "TutoAgain", "TutoPlay",   "TutoSkip",   "TutoLeave",
     "AdClose"};
 

@@ -41,7 +41,7 @@ void BindKeys(const GameSceneContext& ctx) {
   struct Keyed {
     GameObject *titlePanel, *overPanel, *shop, *pause, *setting, *revive, *score;
     Button *start, *restart, *pauseBtn, *resume, *settingBack, *reviveWatch, *reviveNo;
-    Button *charLeft, *charRight, *charSelect, *turn, *attack, *attackLR;
+    Button *charLeft, *charRight, *charSelect, *charBack, *turn, *attack, *attackLR;
   };
   GameObject* panel = ctx.titleCanvas ? ctx.titleCanvas->FindChild("Panel") : nullptr;
   const Keyed s{.titlePanel = panel ? panel->FindChild("Title Panel") : nullptr,
@@ -61,6 +61,7 @@ void BindKeys(const GameSceneContext& ctx) {
                 .charLeft = FindButton(ctx.shopCanvas, "CharLeft"),
                 .charRight = FindButton(ctx.shopCanvas, "CharRight"),
                 .charSelect = FindButton(ctx.shopCanvas, "CharSelect"),
+                .charBack = FindButton(ctx.shopCanvas, "CharBack"),
                 .turn = ctx.turnBtn,
                 .attack = ctx.attackBtn,
                 .attackLR = ctx.attackLRBtn};
@@ -81,6 +82,7 @@ void BindKeys(const GameSceneContext& ctx) {
     if (Shown(s.revive)) return s.reviveNo;
     if (Shown(s.pause)) return s.resume;
     if (Shown(s.setting)) return s.settingBack;
+    if (Shown(s.shop)) return s.charBack;
     if (Shown(s.score)) return s.pauseBtn;
     return nullptr;
   };
