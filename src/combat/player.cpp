@@ -13,9 +13,10 @@
 #include "platform/log.h"
 #include "platform/physics2d.h"
 #include "platform/random.h"
-#include "progress/char_select_manager.h"
-#include "run/game_manager.h"
 #include "platform/singleton.h"
+#include "progress/char_select_manager.h"
+#include "progress/db_manager.h"
+#include "run/game_manager.h"
 
 namespace zed {
 
@@ -153,6 +154,13 @@ void Player::ShowSelectCharacterView() {
 
 void Player::SelectCharacter() {
   if (CharSelectManager::instance) CharSelectManager::instance->SelectCharacter(characterNo);
+  if (GameManager::instance) GameManager::instance->ShowTitleView();
+}
+
+void Player::CloseSelectCharacterView() {
+  // Only a hero that was chosen goes into a run: the one last chosen comes back.
+  if (DBManager::instance) characterNo = DBManager::instance->data.selectedCharacterNumber;
+  if (CharSelectManager::instance) CharSelectManager::instance->ChangeCharacter(characterNo);
   if (GameManager::instance) GameManager::instance->ShowTitleView();
 }
 

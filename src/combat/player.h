@@ -41,6 +41,8 @@ class Player : public Component {
   void LeftCharacter();
   void ShowSelectCharacterView();
   void SelectCharacter();
+  // Leaves character select without choosing.
+  void CloseSelectCharacterView();
   void ClickSettingBtn();
   void RemoveAds();
   Animator* GetAnimator();

@@ -5,7 +5,6 @@
 #include "progress/character_name_label.h"
 #include "progress/db_manager.h"
 #include "progress/timer.h"
-#include "run/game_manager.h"
 #include "scenes/game_scene.h"
 #include "scenes/hero_templates.h"
 #include "scenes/ui_builder.h"
@@ -51,9 +50,7 @@ void BuildProgress(GameSceneContext& ctx) {
   shop->AddComponent<CharacterNameLabel>()->label = name;
 
   Player* player = ctx.playerComponent;
-  // Back to the title without choosing: the hero being looked at stays on the player until the next launch.
-  GameManager* game = ctx.gameManager;
-  MakeButton(shop, "CharBack", {40, 600, 96, 96}, "Sprite/UI/btn_back.png", [game] { game->ShowTitleView(); });
+  MakeButton(shop, "CharBack", {40, 600, 96, 96}, "Sprite/UI/btn_back.png", [player] { player->CloseSelectCharacterView(); });
   MakeButton(shop, "CharLeft", {452, 330, 96, 96}, "Sprite/UI/arrow_left.png", [player] { player->LeftCharacter(); });
   MakeButton(shop, "CharRight", {732, 330, 96, 96}, "Sprite/UI/arrow_right.png", [player] { player->RightCharacter(); });
 

@@ -44,13 +44,14 @@ TEST_F(ShopScenario, ChosenHeroIsSavedAndComesBackAtTheNextLaunch) {
   EXPECT_EQ(Dump()["player"]["character"], "Santa");
 }
 
-TEST_F(ShopScenario, LeavingWithoutChoosingKeepsTheSavedHero) {
+TEST_F(ShopScenario, LeavingWithoutChoosingBringsBackTheChosenHero) {
   OpenShop();
-  Press("CharRight");
+  Press("CharRight");  // a locked hero: it must not go into a run
   ASSERT_EQ(Run("key Escape"), "");  // the back key leaves as the back button does
   nlohmann::json dump = Dump();
   EXPECT_FALSE(dump["screens"]["shopCanvas"]);
   EXPECT_TRUE(dump["screens"]["Title Panel"]);
+  EXPECT_EQ(dump["player"]["character"], "Fire");
   Press("Characters");
   Press("CharBack");
   EXPECT_TRUE(Dump()["screens"]["TitleCanvas"]);
