@@ -265,8 +265,8 @@ void AdNetwork::BuildHouseAd() {
   } else {
     MakeLabel(panel, "Title", {0, 90, 800, 90}, "ZEDLINE", 96, {1, 0.85f, 0.3f, 1});
   }
-  MakeLabel(panel, "Edition", {0, 190, 800, 60}, "The ad-free edition", 44, Color::White());
-  MakeLabel(panel, "Pitch", {0, 270, 800, 110}, "All 23 heroes, every map, no adverts.", 32, {0.85f, 0.9f, 1, 1});
+  MakeLabel(panel, "Edition", {0, 225, 800, 60}, "The ad-free edition", 44, Color::White());
+  MakeLabel(panel, "Pitch", {0, 300, 800, 100}, "All 23 heroes, every map, no adverts.", 32, {0.85f, 0.9f, 1, 1});
   countdown_ = MakeLabel(panel, "Countdown", {0, 420, 800, 60}, "", 36, {1, 0.93f, 0.55f, 1});
   GameObject* close = MakeUi(houseAd, "AdClose", {1184, 24, 72, 72});
   auto* closeImage = close->AddComponent<Image>();
