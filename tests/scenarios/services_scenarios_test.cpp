@@ -30,6 +30,24 @@ class ServicesScenario : public ScenarioTest {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
   bool Screen(const char* name) { return Dump()["screens"][name].get<bool>(); }
+  // Boots with manual adverts, delivers the given reports after the first frame, and starts a run.
+  void StartRunAfter(std::initializer_list<const char*> reports) {
+    Boot();
+    Frames(1);  // the first frame creates the adverts
+    for (const char* report : reports) ASSERT_EQ(Run(std::string("ads ") + report), "");
+    Frames(1);
+    Press("Start");
+  }
+  // Boots with a filling network, dies with a score that earns the offer, and accepts it: the house advert shows.
+  void AcceptOfferWithHouseAdvert() {
+    options.ads = AdsMode::Fill;
+    Boot();
+    Seconds(1);
+    Press("Start");
+    DieWithScore(55);
+    Press("ReviveWatch");
+    Frames(1);
+  }
   // Ends the current run with the given score through an emptied HP bar.
   void DieWithScore(int score) {
     GameManager::instance->score = score;
@@ -87,12 +105,7 @@ TEST_F(ServicesScenario, InterstitialAtTheSixthEleventhAndSixteenthRunStart) {
 }
 
 TEST_F(ServicesScenario, WatchedRewardedAdvertRevivesARunOfFifty) {
-  Boot();
-  Frames(1);  // the first frame creates the adverts
-  ASSERT_EQ(Run("ads banner-loaded"), "");
-  ASSERT_EQ(Run("ads reward-loaded"), "");
-  Frames(1);
-  Press("Start");
+  StartRunAfter({"banner-loaded", "reward-loaded"});
   DieWithScore(50);
   EXPECT_TRUE(Screen("reviveCanvas"));
   Press("ReviveWatch");
@@ -110,12 +123,7 @@ TEST_F(ServicesScenario, WatchedRewardedAdvertRevivesARunOfFifty) {
 }
 
 TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
-  Boot();
-  Frames(1);
-  ASSERT_EQ(Run("ads reward-loaded"), "");
-  ASSERT_EQ(Run("ads banner-failed"), "");
-  Frames(1);
-  Press("Start");
+  StartRunAfter({"reward-loaded", "banner-failed"});
   DieWithScore(60);
   Press("ReviveWatch");
   ASSERT_EQ(Run("ads reward-closed"), "");
@@ -126,12 +134,7 @@ TEST_F(ServicesScenario, RewardedAdvertClosedEarlyEndsTheRun) {
 }
 
 TEST_F(ServicesScenario, NextAdvertLoadingInTheFrameTheShownOneClosesDoesNotStrandTheOffer) {
-  Boot();
-  Frames(1);
-  ASSERT_EQ(Run("ads banner-failed"), "");
-  ASSERT_EQ(Run("ads reward-loaded"), "");
-  Frames(1);
-  Press("Start");
+  StartRunAfter({"banner-failed", "reward-loaded"});
   DieWithScore(70);
   Press("ReviveWatch");
   // Both reports reach the game in the same frame: the shown advert closed, then its successor loaded.
@@ -143,25 +146,14 @@ TEST_F(ServicesScenario, NextAdvertLoadingInTheFrameTheShownOneClosesDoesNotStra
 }
 
 TEST_F(ServicesScenario, FailedRewardedLoadMeansNoOfferForTheLaunch) {
-  Boot();
-  Frames(1);
-  ASSERT_EQ(Run("ads reward-failed-load"), "");
-  ASSERT_EQ(Run("ads banner-failed"), "");
-  Frames(1);
-  Press("Start");
+  StartRunAfter({"reward-failed-load", "banner-failed"});
   DieWithScore(80);
   EXPECT_FALSE(Screen("reviveCanvas"));
   EXPECT_TRUE(Screen("GameOver Panel"));
 }
 
 TEST_F(ServicesScenario, HouseAdvertWatchedToItsEndPaysOut) {
-  options.ads = AdsMode::Fill;
-  Boot();
-  Seconds(1);
-  Press("Start");
-  DieWithScore(55);
-  Press("ReviveWatch");
-  Frames(1);
+  AcceptOfferWithHouseAdvert();
   EXPECT_NE(Run("press Turn"), "");  // the advert covers the game
   Seconds(AdNetwork::kHouseAdLength + 0.1);
   EXPECT_TRUE(Screen("scoreCanvas"));
@@ -169,13 +161,7 @@ TEST_F(ServicesScenario, HouseAdvertWatchedToItsEndPaysOut) {
 }
 
 TEST_F(ServicesScenario, HouseAdvertClosedEarlyDoesNotRevive) {
-  options.ads = AdsMode::Fill;
-  Boot();
-  Seconds(1);
-  Press("Start");
-  DieWithScore(55);
-  Press("ReviveWatch");
-  Frames(1);
+  AcceptOfferWithHouseAdvert();
   Press("AdClose");
   Frames(2);
   EXPECT_TRUE(Screen("GameOver Panel"));
