@@ -212,16 +212,18 @@ void Engine::ForgetComponent(Component* c) {
 
 // ---- lookups ----
 
+bool Engine::WalkFrom(GameObject* o, const std::function<bool(GameObject*)>& visit, bool activeOnly) const {
+  if (activeOnly && (!o->activeSelf_ || o->destroyed_)) return true;  // an inactive object hides its subtree
+  if (!visit(o)) return false;
+  for (auto& c : o->children_)
+    if (!WalkFrom(c.get(), visit, activeOnly)) return false;
+  return true;
+}
+
 void Engine::WalkTree(const std::function<bool(GameObject*)>& visit, bool activeOnly) const {
-  std::function<bool(GameObject*)> rec = [&](GameObject* o) {
-    if (activeOnly && (!o->activeSelf_ || o->destroyed_)) return true;  // an inactive object hides its subtree
-    if (!visit(o)) return false;
-    for (auto& c : o->children_)
-      if (!rec(c.get())) return false;
-    return true;
-  };
+  // Plain recursion: the walk runs every frame and must not allocate.
   for (auto& r : roots_)
-    if (!rec(r.get())) return;
+    if (!WalkFrom(r.get(), visit, activeOnly)) return;
 }
 
 void Engine::Walk(const std::function<bool(GameObject*)>& visit) const { WalkTree(visit, true); }

@@ -127,6 +127,7 @@ class Engine {
   void ForgetComponent(Component* c);
   void Walk(const std::function<bool(GameObject*)>& visit) const;  // active objects only
   void WalkTree(const std::function<bool(GameObject*)>& visit, bool activeOnly) const;
+  bool WalkFrom(GameObject* o, const std::function<bool(GameObject*)>& visit, bool activeOnly) const;
   GameObject* FindFirst(const std::function<bool(const GameObject*)>& match) const;
   void FreeDestroyed();
   void PerformSceneLoad(const std::string& name);
