@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/app_session.h"
 #include "platform/random.h"
@@ -20,6 +21,9 @@ void OnTerminateSignal(int) { gTerminate = true; }
 
 void RunWindowLoop(Engine& engine) {
   using Clock = std::chrono::steady_clock;
+  // Vsync paces most displays; where it does not (no GPU, vsync off, a hidden window) the loop still waits out
+  // the rest of a 60 Hz frame instead of spinning the cores.
+  constexpr auto kFrameBudget = std::chrono::microseconds(16'667);
   auto last = Clock::now();
   while (!engine.quitRequested() && !gTerminate) {
     auto now = Clock::now();
@@ -28,6 +32,7 @@ void RunWindowLoop(Engine& engine) {
     // A stall (a dragged window, a debugger) must not turn into one giant step.
     if (dt > 0.1f) dt = 0.1f;
     engine.RunFrame(dt);
+    std::this_thread::sleep_until(now + kFrameBudget);
   }
 }
 

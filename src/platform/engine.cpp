@@ -186,6 +186,10 @@ void Engine::RefreshActivation(GameObject* top) {
       if (c->enabled_ && !c->enableCalled_ && o->activeInHierarchy()) {
         c->enableCalled_ = true;
         c->OnEnable();
+      } else if (!c->enabled_ && c->enableCalled_) {
+        // Switched off on an active object: its routines go on, as they do in a disabled component.
+        c->enableCalled_ = false;
+        c->OnDisable();
       }
       if (c->enabled_ && !c->started_) QueueStart(c);
     } else {

@@ -48,13 +48,16 @@ void ShakeCamera::OnPreRender() {
 }
 
 Routine ShakeCamera::Shake(float _amount, float _duration) {
+  // The routine runs on the caller's component, so it checks each frame that the camera is still there.
+  ObjectRef camera(gameObject());
   float timer = 0;
   while (timer <= _duration) {
-    gameObject()->SetLocalPosition(initialPosition + Random::InsideUnitSphere() * _amount);
+    if (!camera) co_return;
+    camera.get()->SetLocalPosition(initialPosition + Random::InsideUnitSphere() * _amount);
     timer += Time::deltaTime();
     co_await NextFrame();
   }
-  gameObject()->SetLocalPosition(initialPosition);
+  if (GameObject* c = camera.get()) c->SetLocalPosition(initialPosition);
 }
 
 void ShakeCamera::Describe(nlohmann::json& dump) const {

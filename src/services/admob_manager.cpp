@@ -41,7 +41,8 @@ void AdmobManager::LoadBannerAd() {
   AdNetwork* network = AdNetwork::Get();
   if (!network) return;
   bannerAd = network->Create(AdFormat::Banner, isTestMode ? bannerTestID : bannerID);
-  bannerAd->SetHandler([this](AdEvent e) {
+  bannerAd->SetHandler([this, alive = std::weak_ptr<bool>(alive_)](AdEvent e) {
+    if (alive.expired()) return;
     if (e == AdEvent::Opened || e == AdEvent::Loaded || e == AdEvent::FailedToLoad) HideLoadingCanvas();
   });
   network->Load(bannerAd, GetAdRequest());
@@ -59,7 +60,8 @@ void AdmobManager::LoadRewardAd() {
   AdNetwork* network = AdNetwork::Get();
   if (!network) return;
   rewardAd = network->Create(AdFormat::Rewarded, isTestMode ? rewardTestID : rewardID);
-  rewardAd->SetHandler([this](AdEvent e) {
+  rewardAd->SetHandler([this, alive = std::weak_ptr<bool>(alive_)](AdEvent e) {
+    if (alive.expired()) return;
     switch (e) {
       case AdEvent::EarnedReward:
         successRewardAds = true;

@@ -45,7 +45,9 @@ class AdmobManager : public Component {
  private:
   Routine LoadingCanvas();
   void HideLoadingCanvas();
-  bool shownAdvertEnded_ = false;  // the rewarded advert last shown has paid out, closed or failed to show
+  bool shownAdvertEnded_ = false;
+  // Adverts outlive this manager in the network's hands; their handlers check this before touching it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the rewarded advert last shown has paid out, closed or failed to show
 };
 
 }  // namespace zed

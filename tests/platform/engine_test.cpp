@@ -45,6 +45,17 @@ TEST_F(EngineTest, HooksRunInLifecycleOrder) {
   EXPECT_EQ(gTrace, (std::vector<std::string>{"a.OnDisable", "a.OnEnable", "a.Update"}));
 }
 
+TEST_F(EngineTest, SwitchingAComponentOffAndOnRunsItsDisableAndEnableHooks) {
+  GameObject* o = engine.CreateObject("a");
+  auto* hooks = o->AddComponent<Hooks>("a");
+  engine.RunFrame(kDt);
+  gTrace.clear();
+  hooks->SetEnabled(false);
+  engine.RunFrame(kDt);  // no per-frame hook while off
+  hooks->SetEnabled(true);
+  EXPECT_EQ(gTrace, (std::vector<std::string>{"a.OnDisable", "a.OnEnable"}));
+}
+
 TEST_F(EngineTest, CreationHookWaitsUntilTheObjectIsFirstActive) {
   GameObject* parent = engine.CreateObject("screen");
   parent->SetActive(false);

@@ -33,7 +33,7 @@ class GameOverScenario : public RunScenario {
 
 TEST_F(GameOverScenario, ReviveIsOfferedFromFiftyPointsWhenAnAdvertCanShow) {
   BootToTitle();
-  if (!AdsReady()) GTEST_SKIP() << "no advertising manager in the scene yet";
+  ASSERT_TRUE(AdsReady());
   struct Case {
     int score;
     bool lastLoadFailed;
@@ -63,7 +63,7 @@ TEST_F(GameOverScenario, ReviveIsOfferedFromFiftyPointsWhenAnAdvertCanShow) {
 
 TEST_F(GameOverScenario, DecliningAndLettingTheCountdownRunOutEndTheRunAlike) {
   BootToTitle();
-  if (!AdsReady()) GTEST_SKIP() << "no advertising manager in the scene yet";
+  ASSERT_TRUE(AdsReady());
   int runs = 0;
   for (const char* answer : {"press ReviveNo", "seconds 5.05"}) {
     DieOfferedAt(50);
@@ -92,7 +92,7 @@ TEST_F(GameOverScenario, DecliningAndLettingTheCountdownRunOutEndTheRunAlike) {
 
 TEST_F(GameOverScenario, WatchedAdvertRevivesTheRunOnceAndTheEmptyBarEndsItAgain) {
   BootToTitle();
-  if (!AdsReady()) GTEST_SKIP() << "no advertising manager in the scene yet";
+  ASSERT_TRUE(AdsReady());
   DieOfferedAt(60);
   const std::vector<float> before = ZombieXs();
   const float hpAtDeath = Hp();
@@ -138,7 +138,7 @@ TEST_F(GameOverScenario, WatchedAdvertRevivesTheRunOnceAndTheEmptyBarEndsItAgain
 
 TEST_F(GameOverScenario, AKillDuringTheRearmWaitDoesNotStopTheSequence) {
   BootToTitle();
-  if (!AdsReady()) GTEST_SKIP() << "no advertising manager in the scene yet";
+  ASSERT_TRUE(AdsReady());
   DieOfferedAt(50);
   Press("ReviveWatch");
   ASSERT_EQ(Run("ads reward-earned"), "");

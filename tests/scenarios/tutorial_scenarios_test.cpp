@@ -46,7 +46,7 @@ TEST_F(TutorialScenario, FirstLaunchCreatesAnEmptyFileAndPresentsStepOne) {
   EXPECT_FALSE(buttons["TutoAttackLR"]["enabled"]);
 }
 
-TEST_F(TutorialScenario, DesignedExerciseLeavesTheTabledPositionsAndEndsOnTheSuccessScreen) {
+TEST_F(TutorialScenario, ExercisePressedAsPromptedStrikesOneZombiePerSideAndEndsOnTheSuccessScreen) {
   BootTutorial();
   struct Row {
     const char* press;
