@@ -102,6 +102,7 @@ void GameManager::Awake() { KeepSingleInstance(instance, this); }
 
 void GameManager::Start() {
   if (instance != this) return;
+  hpWhiteSprite_ = Resources::LoadSprite(kHpFlashSprite);  // decoded now, not in the frame of the first kill
   if (showFrontAds) Show(loadingCanvas, true);
   Show(TitleCanvas, true);
   for (GameObject* screen : {controlCanvas, scoreCanvas, shopCanvas, pauseCanvas, settingCanvas}) Show(screen, false);

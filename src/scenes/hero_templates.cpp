@@ -37,20 +37,22 @@ AnimatorController HeroController(const std::string& name) {
 
 }  // namespace
 
+Template HeroTemplate(int number) {
+  // Decoded once here, so a missing frame stops the game at start, not when the hero is first shown.
+  auto controller = std::make_shared<AnimatorController>(HeroController(CharacterName(number)));
+  return [controller] {
+    GameObject* o = Engine::Get().CreateObject("Character");
+    auto* renderer = o->AddComponent<SpriteRenderer>();
+    renderer->sprite = controller->states.front().frames.front();
+    renderer->sortingOrder = kHeroSortingOrder;
+    o->AddComponent<Animator>(*controller);
+    return o;
+  };
+}
+
 std::vector<Template> HeroTemplates() {
   std::vector<Template> templates;
-  for (int i = 0; i < kCharacterCount; ++i) {
-    // Decoded once here, so a missing frame stops the game at start, not when the hero is first shown.
-    auto controller = std::make_shared<AnimatorController>(HeroController(CharacterName(i)));
-    templates.push_back([controller] {
-      GameObject* o = Engine::Get().CreateObject("Character");
-      auto* renderer = o->AddComponent<SpriteRenderer>();
-      renderer->sprite = controller->states.front().frames.front();
-      renderer->sortingOrder = kHeroSortingOrder;
-      o->AddComponent<Animator>(*controller);
-      return o;
-    });
-  }
+  for (int i = 0; i < kCharacterCount; ++i) templates.push_back(HeroTemplate(i));
   return templates;
 }
 

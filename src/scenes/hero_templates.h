@@ -8,5 +8,7 @@
 namespace zed {
 
 std::vector<Template> HeroTemplates();
+// The template of one hero (its frames decoded now).
+Template HeroTemplate(int number);
 
 }  // namespace zed

@@ -8,6 +8,7 @@
 #include "platform/resources.h"
 #include "platform/rigidbody2d.h"
 #include "platform/sprite_renderer.h"
+#include "progress/char_select_manager.h"
 #include "run/game_quit_manager.h"
 #include "run/shake_camera.h"
 #include "scenes/game_scene.h"
@@ -74,7 +75,7 @@ void BuildField(TutorialPlayer*& hero) {
   player->SetLocalPosition(kHeroSpot);
   hero = player->AddComponent<TutorialPlayer>();
   hero->zombieLayerMask = 1u << kZombieLayer;
-  GameObject* character = e.Instantiate(HeroTemplates().front(), kHeroSpot, player);
+  GameObject* character = e.Instantiate(HeroTemplate(static_cast<int>(Characters::Fire)), kHeroSpot, player);
   character->name = "Character";
 
   e.CreateObject("TutoRightTargetZone")->AddComponent<TutoRightTargetZone>();
