@@ -114,10 +114,7 @@ Collider2D* Player::CheckCollision(Vector2 end) {
   return Physics2D::Linecast({p.x, p.y}, end, zombieLayerMask);
 }
 
-void Player::Flip() {
-  Vector3 s = gameObject()->localScale();
-  gameObject()->SetLocalScale({-s.x, s.y, s.z});
-}
+void Player::Flip() { gameObject()->FlipX(); }
 
 void Player::RandomCharacterDir() {
   if (Random::Range(0, 2) != 0) {

@@ -28,9 +28,6 @@ void Zombie::MoveReverse() {
   gameObject()->SetPosition({p.x - static_cast<float>(moveDir), p.y, p.z});
 }
 
-void Zombie::Flip() {
-  Vector3 s = gameObject()->localScale();
-  gameObject()->SetLocalScale({-s.x, s.y, s.z});
-}
+void Zombie::Flip() { gameObject()->FlipX(); }
 
 }  // namespace zed

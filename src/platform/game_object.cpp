@@ -140,10 +140,8 @@ void GameObject::SetPosition(Vector3 world) {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->object_ = this;
-  Component* raw = component.get();
   components_.push_back(std::move(component));
   if (Engine::Exists()) Engine::Get().RefreshActivation(this);
-  (void)raw;
 }
 
 ObjectRef::ObjectRef(GameObject* object) : id_(object ? object->id() : 0), object_(object) {}

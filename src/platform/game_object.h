@@ -55,6 +55,8 @@ class GameObject {
   float rotation() const;
   void SetRotation(float worldDegrees);
   Vector3 lossyScale() const;
+  // Negates the x of the local scale: the sign of the x scale is the facing.
+  void FlipX() { localScale_.x = -localScale_.x; }
   // Maps a point from this object's local space into the world.
   Vector3 TransformPoint(Vector3 local) const;
 

@@ -25,11 +25,7 @@ void BuildServices(GameSceneContext& ctx) {
   services->AddComponent<AppReview>();
 
   // The cover shown at launch while the adverts load.
-  GameObject* loading = MakeCanvas("loadingCanvas", kLoadingSortOrder, false);
-  MakeRect(loading, "Cover", {0, 0, kCanvasWidth, kCanvasHeight}, {0.05f, 0.06f, 0.1f, 1});
-  MakeImage(loading, "Logo", {230, 190, 820, 240}, "Sprite/UI/logo.png")->raycastTarget = false;
-  MakeText(loading, "Loading", {0, 470, kCanvasWidth, 70}, "Loading...", 44, Color::White(), TextAlign::Center, true);
-  ctx.loadingCanvas = loading;
+  ctx.loadingCanvas = MakeLoadingCover("loadingCanvas", kLoadingSortOrder);
 }
 
 }  // namespace zed

@@ -137,10 +137,7 @@ void BuildTutorialScene() {
 
   // Loading cover, above everything, shown from the manager's creation until the launch decision. It looks like
   // the game's launch cover, so a launch that goes straight to the game shows one cover throughout.
-  GameObject* loading = MakeCanvas("loadSceneCancas", 100, false);
-  MakeRect(loading, "Cover", {0, 0, kCanvasWidth, kCanvasHeight}, {0.05f, 0.06f, 0.1f, 1});
-  MakeImage(loading, "Logo", {230, 190, 820, 240}, "Sprite/UI/logo.png")->raycastTarget = false;
-  MakeText(loading, "Loading", {0, 470, kCanvasWidth, 70}, "Loading...", 44, Color::White(), TextAlign::Center, true);
+  GameObject* loading = MakeLoadingCover("loadSceneCancas", 100);
 
   auto* enemies = managers->AddComponent<TutorialEnemyManager>();
   enemies->tutoPlayer = hero->gameObject();

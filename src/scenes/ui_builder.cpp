@@ -65,6 +65,14 @@ Button* MakeMenuButton(GameObject* parent, const std::string& name, UiRect rect,
   return b;
 }
 
+GameObject* MakeLoadingCover(const std::string& name, int sortOrder) {
+  GameObject* cover = MakeCanvas(name, sortOrder, false);
+  MakeRect(cover, "Cover", {0, 0, kCanvasWidth, kCanvasHeight}, {0.05f, 0.06f, 0.1f, 1});
+  MakeImage(cover, "Logo", {230, 190, 820, 240}, "Sprite/UI/logo.png")->raycastTarget = false;
+  MakeText(cover, "Loading", {0, 470, kCanvasWidth, 70}, "Loading...", 44, Color::White(), TextAlign::Center, true);
+  return cover;
+}
+
 Slider* MakeSlider(GameObject* parent, const std::string& name, UiRect rect, const std::string& backPath,
                    const std::string& fillPath, float minValue, float maxValue, float value, float fillInset) {
   Image* back = MakeImage(parent, name, rect, backPath);

@@ -25,6 +25,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, UiRect rect, con
 // A menu button of the game's skin (the green plate with its pressed look) with a label.
 Button* MakeMenuButton(GameObject* parent, const std::string& name, UiRect rect, std::function<void()> onClick,
                        const std::string& label, int fontSize);
+// The game's launch cover: the logo and "Loading..." on a dark screen, a hidden canvas of its own.
+GameObject* MakeLoadingCover(const std::string& name, int sortOrder);
 // A slider with a background picture and a "Fill Area"/"Fill" child drawn with the fill picture.
 Slider* MakeSlider(GameObject* parent, const std::string& name, UiRect rect, const std::string& backPath,
                    const std::string& fillPath, float minValue, float maxValue, float value, float fillInset = 4);

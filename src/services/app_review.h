@@ -12,7 +12,7 @@ class AppReview : public Component {
  public:
   static inline AppReview* instance = nullptr;
 
-  ReviewService* reviewManager = nullptr;  // the client made by the last request
+  ReviewService* reviewManager = nullptr;  // the review service, reached anew by each request
   std::shared_ptr<ReviewInfo> reviewInfo;  // the ticket between the two steps
 
   ~AppReview() override;

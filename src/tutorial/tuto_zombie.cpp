@@ -17,9 +17,6 @@ void TutoZombie::CalcMoveDir() {
 
 void TutoZombie::Move() { StartCoroutine(WalkOneSlot(gameObject(), moveDir, speed)); }
 
-void TutoZombie::Flip() {
-  Vector3 s = gameObject()->localScale();
-  gameObject()->SetLocalScale({-s.x, s.y, s.z});
-}
+void TutoZombie::Flip() { gameObject()->FlipX(); }
 
 }  // namespace zed

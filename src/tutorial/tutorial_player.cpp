@@ -79,9 +79,6 @@ void TutorialPlayer::LeftRightAttackButton() {
   StartCoroutine(ResetBool("LeftRightAttack"));
 }
 
-void TutorialPlayer::Flip() {
-  Vector3 s = gameObject()->localScale();
-  gameObject()->SetLocalScale({-s.x, s.y, s.z});
-}
+void TutorialPlayer::Flip() { gameObject()->FlipX(); }
 
 }  // namespace zed
