@@ -197,12 +197,10 @@ void EnemyManager::CreateStartZombies() {
   for (int k = 1; k <= 9; ++k) {
     const bool right = Random::Range(0, 2) == 1;
     const float x = right ? p.x + static_cast<float>(k) : p.x - static_cast<float>(k);
-    GameObject* zombie = CreateRandomZombie({x, p.y - 0.015f, p.z});
+    const Vector3 at{x, p.y - 0.015f, p.z};
+    GameObject* zombie = CreateRandomZombie(at);  // already under the container
     if (!zombie) continue;
-    zombie->SetParent(zombieContainer);
-    const float scaleX = zombie->localScale().x;
-    if (right ? scaleX < 0 : scaleX > 0)
-      if (Zombie* z = ZombieOf(zombie)) z->Flip();
+    CalcFlip(at, ZombieOf(zombie));  // positive x scale on the right, negative on the left
     existSceneZombies.push_back(zombie);
   }
 }
