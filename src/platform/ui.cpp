@@ -25,8 +25,13 @@ void Slider::SetValue(float v) {
 void Slider::Awake() { UpdateFill(); }
 
 void Slider::UpdateFill() {
-  GameObject* fill = gameObject() ? gameObject()->FindChild("Fill Area/Fill") : nullptr;
-  auto* image = fill ? fill->GetComponent<Image>() : nullptr;
+  // Looked up once: the HP bar and the revive countdown move every frame.
+  if (!fillObject_.get()) {
+    GameObject* fill = gameObject() ? gameObject()->FindChild("Fill Area/Fill") : nullptr;
+    fillObject_ = fill;
+    fill_ = fill ? fill->GetComponent<Image>() : nullptr;
+  }
+  Image* image = fillObject_.get() ? fill_ : nullptr;
   if (!image) return;
   float range = maxValue - minValue;
   image->fillAmount = range > 0 ? (value_ - minValue) / range : 0.0f;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/sprite.h"
 #include "platform/vector.h"
 
@@ -91,6 +92,8 @@ class Slider : public Component {
  private:
   void UpdateFill();
   float value_ = 0;
+  ObjectRef fillObject_;
+  Image* fill_ = nullptr;
 };
 
 }  // namespace zed
