@@ -16,7 +16,6 @@ constexpr int kControlSortOrder = 6;
 constexpr float kHpMin = 0;
 // A run starts at 15 of 30: half a bar, and a few kills fill it (each kill gives 5).
 constexpr float kHpMax = 30;
-constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
 // The three controls in one row along the bottom, clear of the field.
 constexpr UiRect kTurnRect{60, 490, 200, 200};
 constexpr UiRect kBothRect{540, 490, 200, 200};

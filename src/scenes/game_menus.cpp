@@ -12,7 +12,6 @@ namespace {
 constexpr int kTitleSortOrder = 10;
 constexpr int kReviveSortOrder = 25;
 constexpr float kReviveSeconds = 5;
-constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
 constexpr Color kGameOverColor{1, 0.36f, 0.3f, 1};
 constexpr Color kNewRecordColor{1, 0.78f, 0.1f, 1};
 constexpr Color kPlate{0, 0, 0, 0.5f};

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kMenuSortOrder = 20;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kTitleColor{1, 0.93f, 0.55f, 1};
 
 // The two sound switches with their four pictures, shared by the pause and settings screens.
 PauseBtn* MakeSwitches(GameObject* panel, const std::string& sfxName, const std::string& bgmName, float y) {
@@ -34,7 +33,7 @@ GameObject* MakeMenuScreen(const std::string& name, const std::string& title) {
   GameObject* canvas = MakeCanvas(name, kMenuSortOrder, false);
   MakeRect(canvas, "Dim", {0, 0, kCanvasWidth, kCanvasHeight}, kDim);
   GameObject* panel = MakeImage(canvas, "Panel", {320, 100, 640, 520}, "Sprite/UI/panel.png")->gameObject();
-  MakeText(panel, "Title", {0, 24, 640, 70}, title, 52, kTitleColor, TextAlign::Center, true);
+  MakeText(panel, "Title", {0, 24, 640, 70}, title, 52, kCaptionColor, TextAlign::Center, true);
   return panel;
 }
 

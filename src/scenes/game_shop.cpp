@@ -13,7 +13,6 @@ namespace zed {
 namespace {
 
 constexpr int kShopSortOrder = 15;
-constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
 
 // The starting values of the save record: a new player has sound and music on and nothing else.
 DBManager::Data StartingRecord() {

@@ -28,7 +28,6 @@ namespace zed {
 namespace {
 
 constexpr Vector3 kHeroSpot{0, -0.44f, 0};
-constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
 constexpr Color kHintColor{0.27f, 0.16f, 0.07f, 1};  // dark ink on the pale box
 // The three controls stand exactly where the game's stand, so the hands learn the real places.
 constexpr UiRect kTurnRect{60, 490, 200, 200};

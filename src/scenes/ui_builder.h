@@ -9,6 +9,9 @@ namespace zed {
 
 class GameObject;
 
+// The warm yellow of every screen's titles and captions.
+inline constexpr Color kCaptionColor{1, 0.93f, 0.55f, 1};
+
 // A root canvas object (a screen), optionally starting hidden.
 GameObject* MakeCanvas(const std::string& name, int sortOrder, bool active = true);
 // A plain UI object with a rectangle, for grouping ("Panel", "Info").
